@@ -1,0 +1,13 @@
+#include "app/game_runtime.h"
+
+#include "engine/components/engine_classes.h"
+#include "engine/demo/demo_classes.h"
+
+namespace app {
+
+void register_everything(runtime& rt) {
+  engine::register_engine_classes(rt.classes);
+  engine::register_demo_classes(rt.classes);
+}
+
+}  // namespace app

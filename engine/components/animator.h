@@ -1,0 +1,59 @@
+#pragma once
+// An animation controller: integer and float parameters, playback speed, named states that play
+// clips from content, and transitions taken when an integer parameter reaches a value. Clip events
+// reach the object's components as by-name messages.
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+
+namespace engine {
+
+struct clip;
+
+class animator : public component_of<animator> {
+ public:
+  static void describe(class_builder<animator>& b);
+
+  /// State name -> clip asset path ("clips/crate_fall"); a state with "" has no clip.
+  std::map<std::string, std::string> states;
+  std::string default_state;
+  /// "PARAM=VALUE>STATE": when the integer PARAM becomes VALUE, STATE plays from its start.
+  std::vector<std::string> transitions;
+  float speed = 1.0f;
+  std::map<std::string, int> int_params;
+  std::map<std::string, float> float_params;
+  /// The state playing now and its time in seconds.
+  std::string state;
+  float state_time = 0.0f;
+
+  void set_int(const std::string& name, int value) { int_params[name] = value; }
+  int get_int(const std::string& name) const;
+  void set_float(const std::string& name, float value) { float_params[name] = value; }
+  float get_float(const std::string& name) const;
+  /// Plays the named state from its start.
+  void play(const std::string& state_name);
+
+  std::string validate() const override;
+  void on_attach() override;
+  void on_detach() override;
+  void setup() override;
+  void service_step(float dt) override;
+
+ private:
+  struct transition {
+    std::string param;
+    int value = 0;
+    std::string target;
+  };
+  const clip* clip_of(const std::string& state_name);
+  void apply_pose(const clip& c, float t);
+  std::map<std::string, std::shared_ptr<clip>> clips_;
+  std::vector<transition> parsed_;
+  std::map<std::string, int> last_seen_;
+  bool entered_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,142 @@
+#include "engine/components/collider.h"
+
+#include <cmath>
+#include <limits>
+
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
+#include "engine/navigation/nav_mesh.h"
+#include "engine/physics/physics_world.h"
+
+namespace engine {
+
+void collider::describe(class_builder<collider>& b) {
+  b.field("shape", &collider::shape)
+      .field("center", &collider::center)
+      .field("size", &collider::size)
+      .field("radius", &collider::radius)
+      .field("height", &collider::height)
+      .field("trigger", &collider::trigger)
+      .field("dynamic", &collider::dynamic)
+      .field("nav_obstacle", &collider::nav_obstacle)
+      .field("columns", &collider::columns)
+      .field("rows", &collider::rows)
+      .field("cell_size", &collider::cell_size)
+      .field("heights", &collider::heights);
+}
+
+std::string collider::validate() const {
+  if (shape == "box") {
+    if (size.x <= 0 || size.y <= 0 || size.z <= 0) return "a box needs a positive size";
+  } else if (shape == "sphere" || shape == "capsule") {
+    if (radius <= 0) return "needs a positive radius";
+    if (shape == "capsule" && height <= 0) return "a capsule needs a positive height";
+  } else if (shape == "height_field") {
+    if (columns < 2 || rows < 2) return "a height field needs at least 2 columns and 2 rows";
+    if (static_cast<long long>(columns) * rows != static_cast<long long>(heights.size()))
+      return "a height field needs columns x rows heights (" + std::to_string(columns) + " x " +
+             std::to_string(rows) + ", got " + std::to_string(heights.size()) + ")";
+    if (cell_size <= 0) return "a height field needs a positive cell_size";
+  } else {
+    return "unknown shape \"" + shape + "\" (box, sphere, capsule, height_field)";
+  }
+  return "";
+}
+
+vec3 collider::world_center() const {
+  const object& o = owner();
+  return vec3(o.world_matrix() * glm::vec4(center, 1.0f));
+}
+
+void collider::on_attach() {
+  if (id_ != 0 || !validate().empty()) return;
+  const object& o = owner();
+  const vec3 s = glm::abs(o.lossy_scale());
+  shape_desc d;
+  if (shape == "box") {
+    d.kind = shape_kind::box;
+    d.half_extents = size * s * 0.5f;
+  } else if (shape == "sphere") {
+    d.kind = shape_kind::sphere;
+    d.radius = radius * std::max({s.x, s.y, s.z});
+  } else if (shape == "capsule") {
+    d.kind = shape_kind::capsule;
+    d.radius = radius * std::max(s.x, s.z);
+    d.height = height * s.y;
+  } else {
+    d.kind = shape_kind::height_field;
+    d.columns = columns;
+    d.rows = rows;
+    d.cell_size = cell_size;
+    d.heights = heights;
+  }
+  const vec3 pos = shape == "height_field" ? o.position() : world_center();
+  id_ = owner_scene().physics().add_collider(d, pos, o.rotation(), trigger, reinterpret_cast<std::uint64_t>(this));
+  synced_serial_ = o.world_serial();
+  owner_scene().add_collider(*this);
+  sync_pose();
+}
+
+void collider::on_detach() {
+  if (id_ == 0) return;
+  owner_scene().remove_collider(*this);
+  owner_scene().physics().remove_collider(id_);
+  id_ = 0;
+}
+
+void collider::sync_pose() {
+  if (id_ == 0) return;
+  const object& o = owner();
+  const bool on = enabled && o.active();
+  if (on != synced_enabled_) {
+    owner_scene().physics().set_collider_enabled(id_, on);
+    synced_enabled_ = on;
+  }
+  const std::uint64_t serial = o.world_serial();
+  if (serial == synced_serial_) return;
+  synced_serial_ = serial;
+  const vec3 pos = shape == "height_field" ? o.position() : world_center();
+  owner_scene().physics().set_collider_pose(id_, pos, o.rotation());
+}
+
+std::pair<vec3, vec3> collider::world_bounds() const {
+  if (id_ != 0) return owner_scene().physics().world_bounds(id_);
+  const vec3 c = world_center();
+  return {c, c};
+}
+
+float collider::terrain_height(float x, float z) const {
+  if (shape != "height_field" || columns < 2 || rows < 2) return std::numeric_limits<float>::quiet_NaN();
+  const vec3 origin = owner().position();
+  const float fx = (x - origin.x) / cell_size;
+  const float fz = (z - origin.z) / cell_size;
+  if (fx < 0 || fz < 0 || fx > columns - 1 || fz > rows - 1) return std::numeric_limits<float>::quiet_NaN();
+  const int c0 = std::min(static_cast<int>(fx), columns - 2);
+  const int r0 = std::min(static_cast<int>(fz), rows - 2);
+  const float tx = fx - c0, tz = fz - r0;
+  auto h = [&](int c, int r) { return heights[static_cast<std::size_t>(r) * columns + c]; };
+  const float a = h(c0, r0) + (h(c0 + 1, r0) - h(c0, r0)) * tx;
+  const float b = h(c0, r0 + 1) + (h(c0 + 1, r0 + 1) - h(c0, r0 + 1)) * tx;
+  return origin.y + a + (b - a) * tz;
+}
+
+void collider::add_to_navigation(nav_geometry& geometry) const {
+  const object& o = owner();
+  if (trigger || !o.active() || !enabled) return;
+  if (shape == "height_field") {
+    geometry.add_height_field(o.position(), columns, rows, cell_size, heights);
+    return;
+  }
+  if (dynamic || !nav_obstacle) return;
+  for (const object* p = &o; p; p = p->parent())
+    for (const auto& c : p->components())
+      if (c->info().name == "rigid_body" || c->info().name == "nav_agent") return;  // it moves
+  const auto [lo, hi] = world_bounds();
+  if (shape == "box") {
+    geometry.add_box(world_center(), o.rotation(), size * glm::abs(o.lossy_scale()) * 0.5f);
+  } else {
+    geometry.add_box((lo + hi) * 0.5f, quat(1, 0, 0, 0), (hi - lo) * 0.5f);
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#include "engine/components/ui_rect.h"
+
+#include "engine/core/object.h"
+
+namespace engine {
+
+void ui_rect::describe(class_builder<ui_rect>& b) {
+  b.field("anchor_min", &ui_rect::anchor_min)
+      .field("anchor_max", &ui_rect::anchor_max)
+      .field("pivot", &ui_rect::pivot)
+      .field("anchored_position", &ui_rect::anchored_position)
+      .field("size", &ui_rect::size);
+}
+
+vec4 canvas_rect_of(const object& o) {
+  for (const object* p = &o; p; p = p->parent())
+    if (const auto* r = p->get<ui_rect>()) return r->canvas_rect();
+  return vec4(0.0f, 0.0f, canvas_size.x, canvas_size.y);
+}
+
+vec4 ui_rect::canvas_rect() const {
+  const object* parent = owner().parent();
+  const vec4 pr = parent ? canvas_rect_of(*parent) : vec4(0.0f, 0.0f, canvas_size.x, canvas_size.y);
+  const vec2 porigin(pr.x, pr.y);
+  const vec2 psize(pr.z, pr.w);
+  const vec2 amin = porigin + psize * anchor_min;
+  const vec2 amax = porigin + psize * anchor_max;
+  const vec2 s = (amax - amin) + size;
+  const vec2 anchor_point = amin + (amax - amin) * pivot;
+  const vec2 pivot_point = anchor_point + anchored_position;
+  const vec2 corner = pivot_point - s * pivot;
+  return vec4(corner.x, corner.y, s.x, s.y);
+}
+
+vec2 ui_rect::canvas_center() const {
+  const vec4 r = canvas_rect();
+  return vec2(r.x + r.z * 0.5f, r.y + r.w * 0.5f);
+}
+
+vec2 ui_rect::canvas_position() const {
+  const vec4 r = canvas_rect();
+  return vec2(r.x + r.z * pivot.x, r.y + r.w * pivot.y);
+}
+
+bool ui_rect::contains(vec2 p) const {
+  const vec4 r = canvas_rect();
+  return p.x >= r.x && p.y >= r.y && p.x <= r.x + r.z && p.y <= r.y + r.w;
+}
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+// A rectangle on the 1920x1080 reference canvas (origin bottom-left), anchored inside its parent's
+// rectangle (or the canvas): anchors and pivot are fractions, position and size in canvas pixels.
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+
+namespace engine {
+
+inline constexpr vec2 canvas_size{1920.0f, 1080.0f};
+
+class ui_rect : public component_of<ui_rect> {
+ public:
+  static void describe(class_builder<ui_rect>& b);
+
+  vec2 anchor_min{0.5f, 0.5f};
+  vec2 anchor_max{0.5f, 0.5f};
+  vec2 pivot{0.5f, 0.5f};
+  vec2 anchored_position{0.0f};  // pivot's offset from the anchor point
+  vec2 size{100.0f, 100.0f};     // added to the anchors' span
+
+  /// The rectangle on the canvas: x, y (bottom-left corner), width, height.
+  vec4 canvas_rect() const;
+  /// The rectangle's centre on the canvas.
+  vec2 canvas_center() const;
+  /// The pivot's point on the canvas (where the rectangle "is").
+  vec2 canvas_position() const;
+  bool contains(vec2 canvas_point) const;
+};
+
+/// The canvas rectangle of the nearest ui_rect on `o` or its parents; the whole canvas if none.
+vec4 canvas_rect_of(const object& o);
+
+}  // namespace engine

@@ -1,0 +1,88 @@
+#pragma once
+// What the engine knows about one component class: its name, how to make one, its public fields and
+// the operations that by-name messages, buttons and animation events can reach.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+#include <vector>
+
+#include "engine/core/field.h"
+
+namespace engine {
+
+class component;
+
+/// An operation reachable by name. `takes_int` operations receive the message's integer argument.
+struct operation_info {
+  std::string name;
+  bool takes_int = false;
+  std::function<void(component&, int)> call;
+};
+
+struct class_info {
+  std::string name;
+  const std::type_info* type = nullptr;
+  std::function<std::unique_ptr<component>()> make;
+  std::vector<field_info> fields;
+  std::vector<operation_info> operations;
+
+  /// The field of that name, or nullptr.
+  const field_info* field(std::string_view field_name) const;
+  /// The operation of that name taking (or not taking) an integer, or nullptr.
+  const operation_info* operation(std::string_view op_name, bool with_int) const;
+};
+
+/// Fills a class_info in a component class's `describe` function.
+template <class T>
+class class_builder {
+ public:
+  explicit class_builder(class_info& info) : info_(info) {}
+  template <class M>
+  class_builder& field(std::string name, M T::*member) {
+    info_.fields.push_back(make_field<T, M>(std::move(name), member));
+    return *this;
+  }
+  /// An operation without argument: `op("ji_zhong", &T::ji_zhong)`.
+  class_builder& op(std::string name, void (T::*fn)()) {
+    info_.operations.push_back({std::move(name), false, [fn](component& c, int) { (static_cast<T&>(c).*fn)(); }});
+    return *this;
+  }
+  /// An operation with one integer argument.
+  class_builder& op_int(std::string name, void (T::*fn)(int)) {
+    info_.operations.push_back({std::move(name), true, [fn](component& c, int v) { (static_cast<T&>(c).*fn)(v); }});
+    return *this;
+  }
+
+ private:
+  class_info& info_;
+};
+
+/// The explicit list of component classes a program knows; scene data names classes from it.
+class class_registry {
+ public:
+  /// Adds class T under `name`; T::describe(class_builder<T>&) declares its fields and operations.
+  template <class T>
+  void add(std::string name) {
+    class_info& info = T::static_info();
+    if (info.name.empty()) {
+      info.name = std::move(name);
+      info.type = &typeid(T);
+      info.make = [] { return std::make_unique<T>(); };
+      class_builder<T> b(info);
+      T::describe(b);
+    }
+    add_info(&info);
+  }
+  /// The class of that name, or nullptr.
+  const class_info* find(std::string_view name) const;
+  const std::vector<const class_info*>& all() const { return classes_; }
+
+ private:
+  void add_info(const class_info* info);
+  std::vector<const class_info*> classes_;
+};
+
+}  // namespace engine

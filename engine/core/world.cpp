@@ -1,0 +1,120 @@
+#include "engine/core/world.h"
+
+#include <chrono>
+#include <future>
+
+#include "engine/scene/scene_builder.h"
+#include "engine/scene/scene_document.h"
+#include "engine/storage/kv_store.h"
+
+namespace engine {
+
+struct world::pending_load {
+  std::shared_ptr<scene_load> handle;
+  std::future<std::pair<std::string, scene_document>> parsed;
+};
+
+world::world(const class_registry& classes, statics_registry& statics, world_config config)
+    : random(config.seed),
+      assets(config.content_dir),
+      classes_(classes),
+      statics_(statics),
+      config_(std::move(config)),
+      store_(std::make_unique<kv_store>()),
+      scene_(std::make_unique<scene>(*this, "")) {
+  if (config_.open_store) {
+    const std::string path = config_.data_dir + "/" + config_.store_file;
+    if (!store_->open(path) || !store_->notice().empty()) log.write(store_->notice());
+  }
+}
+
+world::~world() {
+  if (pending_ && pending_->parsed.valid()) pending_->parsed.wait();
+  scene_.reset();
+}
+
+std::shared_ptr<scene_load> world::load_scene(const std::string& name) {
+  auto handle = std::make_shared<scene_load>();
+  handle->name_ = name;
+  if (pending_ && pending_->parsed.valid()) pending_->parsed.wait();
+  pending_ = std::make_unique<pending_load>();
+  pending_->handle = handle;
+  const std::string content = config_.content_dir;
+  // Reading and parsing run beside the frame; building the objects happens at a frame's start.
+  pending_->parsed = std::async(std::launch::async, [content, name] {
+    scene_document doc;
+    std::string err = read_scene_document(content, "scenes/" + name + ".json", doc);
+    return std::make_pair(std::move(err), std::move(doc));
+  });
+  return handle;
+}
+
+std::string world::install_scene(const std::string& name, const scene_document& doc) {
+  auto next = std::make_unique<scene>(*this, name);
+  std::string err = build_scene_objects(*next, doc, classes_);
+  if (!err.empty()) return err;
+  // Only the statics survive: the old scene goes before the new one is set up.
+  scene_.reset();
+  scene_ = std::move(next);
+  scene_->build_navigation();
+  scene_->setup_pending();
+  return "";
+}
+
+std::string world::load_scene_now(const std::string& name) {
+  scene_document doc;
+  std::string err = read_scene_document(config_.content_dir, "scenes/" + name + ".json", doc);
+  if (err.empty()) err = install_scene(name, doc);
+  return err;
+}
+
+std::string world::add_group(const std::string& content_path) {
+  scene_document doc;
+  std::string err = read_scene_document(config_.content_dir, content_path, doc);
+  if (err.empty()) err = build_scene_objects(*scene_, doc, classes_);
+  return err;
+}
+
+void world::finish_load(pending_load& p) {
+  auto [err, doc] = p.parsed.get();
+  p.handle->progress_ = 0.9f;
+  if (err.empty()) err = install_scene(p.handle->name_, doc);
+  if (!err.empty()) {
+    p.handle->error_ = err;
+    log.write("scene load failed: " + err);
+  }
+  p.handle->progress_ = 1.0f;
+  p.handle->done_ = true;
+}
+
+void world::frame(float dt) {
+  time.delta = dt;
+  // 1. This frame's input is already in place (platform or script).
+  // 2. A finished scene load replaces the scene; its components are set up.
+  if (pending_ && pending_->parsed.valid()) {
+    const bool ready = config_.deterministic ||
+                       pending_->parsed.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    if (ready) {
+      auto p = std::move(pending_);
+      finish_load(*p);
+    } else {
+      pending_->handle->progress_ = 0.5f;
+    }
+  }
+  // 3. Components created since the last frame are set up.
+  scene_->setup_pending();
+  // 4. Every active component's frame step, in creation order.
+  scene_->step_components();
+  // 5. Immediate-mode labels.
+  labels.clear();
+  scene_->draw_labels(labels);
+  // 6. Animation, agents and bodies move, triggers fire, destroyed objects go.
+  scene_->step_services(dt);
+  scene_->sweep_destroyed();
+  // The frame's input edges are spent; time moves on.
+  input.end_frame();
+  time.real_time += dt;
+  ++time.frame_count;
+}
+
+}  // namespace engine

@@ -1,0 +1,94 @@
+#pragma once
+// The world: the current scene, the services every component shares, scene loading, and the frame.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/class_info.h"
+#include "engine/core/scene.h"
+#include "engine/services/asset_library.h"
+#include "engine/services/input_state.h"
+#include "engine/services/label_sink.h"
+#include "engine/services/log_sink.h"
+#include "engine/services/random_source.h"
+#include "engine/services/statics_registry.h"
+#include "engine/services/time_state.h"
+
+namespace engine {
+
+class kv_store;
+class scene_load;
+struct scene_document;
+
+struct world_config {
+  std::string content_dir;       // the content/ folder
+  std::string data_dir;          // the player's data directory; the store lives there
+  std::uint32_t seed = 1;
+  /// Headless runs: a scene load finishes at the start of the next frame, whatever the clock says.
+  bool deterministic = true;
+  bool open_store = true;
+  std::string store_file = "progress.db";
+};
+
+/// The handle of a scene load: done flag and progress from 0 to 1.
+class scene_load {
+ public:
+  bool done() const { return done_; }
+  float progress() const { return progress_; }
+  const std::string& scene_name() const { return name_; }
+  /// Why the load failed ("" while it runs and when it succeeded).
+  const std::string& error() const { return error_; }
+
+ private:
+  friend class world;
+  std::string name_;
+  bool done_ = false;
+  float progress_ = 0.0f;
+  std::string error_;
+};
+
+class world {
+ public:
+  world(const class_registry& classes, statics_registry& statics, world_config config);
+  world(const world&) = delete;
+  world& operator=(const world&) = delete;
+  ~world();
+
+  const class_registry& classes() const { return classes_; }
+  statics_registry& statics() { return statics_; }
+  const world_config& config() const { return config_; }
+
+  time_state time;
+  input_state input;
+  random_source random;
+  log_sink log;
+  label_sink labels;
+  asset_library assets;
+  kv_store& store() { return *store_; }
+
+  scene& current_scene() { return *scene_; }
+  /// Starts loading the named scene from content/scenes/; it replaces the current one when ready.
+  std::shared_ptr<scene_load> load_scene(const std::string& name);
+  /// Loads the named scene at once and makes it current; "" or the one-line reason it failed.
+  std::string load_scene_now(const std::string& name);
+  /// Adds the objects of a content file (a level group) to the current scene; "" or the reason.
+  std::string add_group(const std::string& content_path);
+
+  /// One frame: scene swap, set-up, steps, labels, services, sweep. `dt` is the frame's time.
+  void frame(float dt);
+
+ private:
+  struct pending_load;
+  void finish_load(pending_load& p);
+  std::string install_scene(const std::string& name, const scene_document& doc);
+
+  const class_registry& classes_;
+  statics_registry& statics_;
+  world_config config_;
+  std::unique_ptr<kv_store> store_;
+  std::unique_ptr<scene> scene_;
+  std::unique_ptr<pending_load> pending_;
+};
+
+}  // namespace engine

@@ -1,0 +1,184 @@
+#include "engine/scene/scene_builder.h"
+
+#include "engine/core/class_info.h"
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
+
+namespace engine {
+
+using ojson = nlohmann::ordered_json;
+
+namespace {
+
+struct pending_fields {
+  object* target;
+  object* instance_root;
+  const ojson* components;
+  std::string path;
+};
+
+// nlohmann's ordered_json and json are different types; field writers take json.
+json to_plain(const ojson& j) { return json::parse(j.dump()); }
+
+class builder {
+ public:
+  builder(scene& s, const scene_document& doc, const class_registry& classes)
+      : scene_(s), doc_(doc), classes_(classes) {}
+
+  std::string build(std::vector<object*>& created) {
+    const ojson& list = doc_.root["objects"];
+    for (const auto& o : list) {
+      object* made = nullptr;
+      std::string err = make_object(o, nullptr, nullptr, made);
+      if (!err.empty()) return err;
+      created.push_back(made);
+    }
+    for (const auto& p : pending_) {
+      std::string err = write_fields(p);
+      if (!err.empty()) return err;
+    }
+    return "";
+  }
+
+  const std::vector<object*>& all_made() const { return all_; }
+
+ private:
+  std::string at(const std::string& path) const { return doc_.file + ": object \"" + path + "\""; }
+
+  static bool read_vec3(const ojson& j, vec3& out) {
+    if (!j.is_array() || j.size() != 3) return false;
+    for (const auto& e : j)
+      if (!e.is_number()) return false;
+    out = vec3(j[0].get<float>(), j[1].get<float>(), j[2].get<float>());
+    return true;
+  }
+
+  std::string make_object(const ojson& j, object* parent, object* instance_root, object*& made) {
+    const std::string parent_path = parent ? parent->path() : std::string();
+    if (!j.is_object()) return at(parent_path + "/?") + ": expected an object";
+    if (!j.contains("name") || !j["name"].is_string() || j["name"].get<std::string>().empty())
+      return at(parent_path.empty() ? "?" : parent_path + "/?") + ": field \"name\": expected a non-empty string";
+    const std::string name = j["name"].get<std::string>();
+    if (name.find('/') != std::string::npos) return at(name) + ": field \"name\": a name cannot contain '/'";
+    const std::string path = parent_path.empty() ? name : parent_path + "/" + name;
+    for (auto it = j.begin(); it != j.end(); ++it) {
+      const std::string& k = it.key();
+      if (k != "name" && k != "tag" && k != "active" && k != "position" && k != "rotation" && k != "scale" &&
+          k != "components" && k != "children" && k != "note" && k != "$instance")
+        return at(path) + ": unknown field \"" + k + "\"";
+    }
+    object& o = scene_.create(name, parent);
+    all_.push_back(&o);
+    made = &o;
+    if (!instance_root || j.contains("$instance")) instance_root = &o;
+    if (j.contains("tag")) {
+      if (!j["tag"].is_string()) return at(path) + ": field \"tag\": expected a string";
+      o.set_tag(j["tag"].get<std::string>());
+    }
+    if (j.contains("active")) {
+      if (!j["active"].is_boolean()) return at(path) + ": field \"active\": expected bool";
+      o.set_active(j["active"].get<bool>());
+    }
+    vec3 v;
+    if (j.contains("position")) {
+      if (!read_vec3(j["position"], v)) return at(path) + ": field \"position\": expected [x, y, z]";
+      o.set_local_position(v);
+    }
+    if (j.contains("rotation")) {
+      if (!read_vec3(j["rotation"], v)) return at(path) + ": field \"rotation\": expected Euler degrees [x, y, z]";
+      o.set_local_euler_angles(v);
+    }
+    if (j.contains("scale")) {
+      if (!read_vec3(j["scale"], v)) return at(path) + ": field \"scale\": expected [x, y, z]";
+      o.set_local_scale(v);
+    }
+    if (j.contains("components")) {
+      const ojson& comps = j["components"];
+      if (!comps.is_object()) return at(path) + ": field \"components\": expected an object of classes";
+      for (auto it = comps.begin(); it != comps.end(); ++it) {
+        const class_info* info = classes_.find(it.key());
+        if (!info) return at(path) + ": unknown component \"" + it.key() + "\"";
+        if (!it->is_object()) return at(path) + ": component \"" + it.key() + "\": expected an object of fields";
+        o.add_component(info->make());
+      }
+      pending_.push_back({&o, instance_root, &comps, path});
+    }
+    if (j.contains("children")) {
+      if (!j["children"].is_array()) return at(path) + ": field \"children\": expected an array";
+      for (const auto& c : j["children"]) {
+        object* child = nullptr;
+        std::string err = make_object(c, &o, instance_root, child);
+        if (!err.empty()) return err;
+      }
+    }
+    return "";
+  }
+
+  object* resolve(const std::string& ref, object* self, object* instance_root) const {
+    auto walk = [](object* from, std::string_view rest) -> object* {
+      while (from && !rest.empty()) {
+        const auto s = rest.find('/');
+        const std::string_view part = rest.substr(0, s);
+        if (part == "..") from = from->parent();
+        else if (part != ".") from = from->child(part);
+        rest = s == std::string_view::npos ? std::string_view() : rest.substr(s + 1);
+      }
+      return from;
+    };
+    if (ref == ".") return self;
+    if (ref.rfind("./", 0) == 0 || ref.rfind("../", 0) == 0) return walk(self, ref);
+    if (ref == "~") return instance_root;
+    if (ref.rfind("~/", 0) == 0) return walk(instance_root, std::string_view(ref).substr(2));
+    return scene_.find_path(ref);
+  }
+
+  std::string write_fields(const pending_fields& p) {
+    for (auto it = p.components->begin(); it != p.components->end(); ++it) {
+      component* c = p.target->get(it.key());
+      const class_info& info = c->info();
+      for (auto f = it->begin(); f != it->end(); ++f) {
+        const std::string field_label = it.key() + "." + f.key();
+        if (f.key() == "enabled") {
+          if (!f->is_boolean()) return at(p.path) + ": field \"" + field_label + "\": expected bool";
+          c->enabled = f->get<bool>();
+          continue;
+        }
+        const field_info* fi = info.field(f.key());
+        if (!fi) return at(p.path) + ": unknown field \"" + field_label + "\"";
+        const ref_resolver r = [&](const std::string& ref) { return resolve(ref, p.target, p.instance_root); };
+        const std::string err = fi->write(c, to_plain(*f), r);
+        if (!err.empty()) return at(p.path) + ": field \"" + field_label + "\": " + err;
+      }
+      const std::string err = c->validate();
+      if (!err.empty()) return at(p.path) + ": component \"" + it.key() + "\": " + err;
+    }
+    return "";
+  }
+
+  scene& scene_;
+  const scene_document& doc_;
+  const class_registry& classes_;
+  std::vector<pending_fields> pending_;
+  std::vector<object*> all_;
+};
+
+}  // namespace
+
+std::string build_scene_objects(scene& target, const scene_document& doc, const class_registry& classes,
+                                std::vector<object*>* created) {
+  builder b(target, doc, classes);
+  std::vector<object*> roots;
+  std::string err = b.build(roots);
+  if (!err.empty()) {
+    // Take back what was made: a failed group leaves the scene as it was.
+    for (object* o : b.all_made())
+      if (!o->parent()) target.destroy(*o);
+    target.sweep_destroyed();
+    return err;
+  }
+  target.attach_pending();
+  if (created) *created = std::move(roots);
+  return "";
+}
+
+}  // namespace engine

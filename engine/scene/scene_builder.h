@@ -1,0 +1,20 @@
+#pragma once
+// Builds the objects of a scene document into a scene.
+#include <string>
+#include <vector>
+
+#include "engine/scene/scene_document.h"
+
+namespace engine {
+
+class scene;
+class object;
+class class_registry;
+
+/// Creates every object of `doc` in `target` (as top-level objects), writes their component fields
+/// and attaches them. On failure nothing of the document stays in the scene and the result is one
+/// line naming the file, the object and the field; "" on success.
+std::string build_scene_objects(scene& target, const scene_document& doc, const class_registry& classes,
+                                std::vector<object*>* created = nullptr);
+
+}  // namespace engine

@@ -1,0 +1,176 @@
+#include "engine/scene/scene_document.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace engine {
+
+using ojson = nlohmann::ordered_json;
+
+namespace {
+
+constexpr int max_template_depth = 8;
+
+bool read_text(const std::string& path, std::string& out) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  out = ss.str();
+  return true;
+}
+
+bool safe_relative_path(const std::string& p) {
+  if (p.empty() || p.front() == '/' || p.find('\\') != std::string::npos) return false;
+  std::size_t start = 0;
+  while (start <= p.size()) {
+    const std::size_t end = std::min(p.find('/', start), p.size());
+    const std::string part = p.substr(start, end - start);
+    if (part.empty() || part == "." || part == "..") return false;
+    start = end + 1;
+  }
+  return true;
+}
+
+std::string where(const std::string& file, const std::string& object_path) {
+  return file + ": object \"" + object_path + "\"";
+}
+
+// Merges `over` into `base`: scalars and arrays replace, "components" merge per class and field,
+// "children" append.
+void merge_object(ojson& base, const ojson& over) {
+  for (auto it = over.begin(); it != over.end(); ++it) {
+    const std::string& key = it.key();
+    if (key == "components" && it->is_object() && base.contains("components") && base["components"].is_object()) {
+      for (auto c = it->begin(); c != it->end(); ++c) {
+        ojson& target = base["components"][c.key()];
+        if (target.is_object() && c->is_object()) {
+          for (auto f = c->begin(); f != c->end(); ++f) target[f.key()] = *f;
+        } else {
+          target = *c;
+        }
+      }
+    } else if (key == "children" && it->is_array() && base.contains("children") && base["children"].is_array()) {
+      for (const auto& child : *it) base["children"].push_back(child);
+    } else if (key != "template" && key != "child_overrides") {
+      base[key] = *it;
+    }
+  }
+}
+
+class expander {
+ public:
+  expander(const std::string& content_dir, const std::string& file) : content_dir_(content_dir), file_(file) {}
+
+  std::string expand_list(ojson& list, const std::string& parent_path, int depth) {
+    if (!list.is_array()) return where(file_, parent_path) + ": field \"children\": expected an array of objects";
+    for (auto& o : list) {
+      std::string err = expand(o, parent_path, depth);
+      if (!err.empty()) return err;
+    }
+    return "";
+  }
+
+  std::string expand(ojson& o, const std::string& parent_path, int depth) {
+    if (!o.is_object()) return where(file_, parent_path + "/?") + ": expected an object";
+    const std::string name = o.contains("name") && o["name"].is_string() ? o["name"].get<std::string>() : "?";
+    const std::string path = parent_path.empty() ? name : parent_path + "/" + name;
+    if (o.contains("template")) {
+      if (!o["template"].is_string()) return where(file_, path) + ": field \"template\": expected a template name";
+      const std::string tname = o["template"].get<std::string>();
+      if (o.contains("children")) {
+        std::string err = expand_list(o["children"], path, depth);
+        if (!err.empty()) return err;
+      }
+      if (depth >= max_template_depth)
+        return where(file_, path) + ": field \"template\": templates nest too deep (a template that uses itself?)";
+      if (!safe_relative_path(tname)) return where(file_, path) + ": field \"template\": not a template name: \"" + tname + "\"";
+      const std::string tfile = "templates/" + tname + ".json";
+      std::string text;
+      if (!read_text(content_dir_ + "/" + tfile, text))
+        return where(file_, path) + ": field \"template\": no template \"" + tname + "\" (" + tfile + ")";
+      ojson base = ojson::parse(text, nullptr, false);
+      if (base.is_discarded() || !base.is_object()) return tfile + ": not a JSON object";
+      // The template's own inner templates first, with messages naming its file.
+      expander inner(content_dir_, tfile);
+      std::string err = inner.expand(base, "", depth + 1);
+      if (!err.empty()) return err;
+      if (o.contains("child_overrides")) {
+        const ojson& overrides = o["child_overrides"];
+        if (!overrides.is_object()) return where(file_, path) + ": field \"child_overrides\": expected an object";
+        for (auto it = overrides.begin(); it != overrides.end(); ++it) {
+          ojson* target = find_child(base, it.key());
+          if (!target) return where(file_, path) + ": field \"child_overrides\": template \"" + tname + "\" has no child \"" + it.key() + "\"";
+          if (!it->is_object()) return where(file_, path) + ": field \"child_overrides\": expected an object for \"" + it.key() + "\"";
+          merge_object(*target, *it);
+        }
+      }
+      merge_object(base, o);
+      base["$instance"] = true;  // references with "~/" resolve from here
+      o = std::move(base);
+      if (!o.contains("name")) o["name"] = tname;
+      return "";
+    }
+    if (o.contains("children")) return expand_list(o["children"], path, depth);
+    return "";
+  }
+
+ private:
+  static ojson* find_child(ojson& o, const std::string& child_path) {
+    ojson* cur = &o;
+    std::size_t start = 0;
+    while (start <= child_path.size()) {
+      const std::size_t end = std::min(child_path.find('/', start), child_path.size());
+      const std::string part = child_path.substr(start, end - start);
+      if (!cur->contains("children") || !(*cur)["children"].is_array()) return nullptr;
+      ojson* next = nullptr;
+      for (auto& c : (*cur)["children"])
+        if (c.is_object() && c.contains("name") && c["name"] == part) next = &c;
+      if (!next) return nullptr;
+      cur = next;
+      start = end + 1;
+    }
+    return cur;
+  }
+
+  const std::string& content_dir_;
+  const std::string& file_;
+};
+
+}  // namespace
+
+std::string parse_scene_document(const std::string& content_dir, const std::string& file_label,
+                                 const std::string& text, scene_document& out) {
+  out.file = file_label;
+  ojson root = ojson::parse(text, nullptr, false);
+  if (root.is_discarded()) {
+    // Parse again with exceptions for the position of the fault.
+    try {
+      const ojson again = ojson::parse(text);
+      (void)again;
+    } catch (const ojson::parse_error& e) {
+      return file_label + ": not valid JSON: " + e.what();
+    }
+    return file_label + ": not valid JSON";
+  }
+  if (!root.is_object()) return file_label + ": expected a JSON object at the top";
+  for (auto it = root.begin(); it != root.end(); ++it)
+    if (it.key() != "objects" && it.key() != "navigation" && it.key() != "note")
+      return file_label + ": unknown top-level field \"" + it.key() + "\"";
+  if (!root.contains("objects")) return file_label + ": field \"objects\" is missing";
+  expander ex(content_dir, file_label);
+  std::string err = ex.expand_list(root["objects"], "", 0);
+  if (!err.empty()) return err;
+  out.root = std::move(root);
+  return "";
+}
+
+std::string read_scene_document(const std::string& content_dir, const std::string& relative_path,
+                                scene_document& out) {
+  if (!safe_relative_path(relative_path)) return relative_path + ": not a content path";
+  std::string text;
+  if (!read_text(content_dir + "/" + relative_path, text)) return relative_path + ": no such file in content";
+  return parse_scene_document(content_dir, relative_path, text, out);
+}
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+#pragma once
+// Assets by path ("wu_qi/M21", "yin_yue/xiao_yin_kai_huo"), resolved to the procedural model and
+// sound descriptions under content/assets/. A missing asset is an empty slot, never an error.
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+class asset_library {
+ public:
+  explicit asset_library(std::string content_dir) : content_dir_(std::move(content_dir)) {}
+  /// The description at `path` (its "kind" says model or sound), or nullptr for an empty slot.
+  const nlohmann::json* find(std::string_view path) const;
+  /// Why the last lookup of `path` came back empty ("" if it did not), for tools and tests.
+  std::string problem(std::string_view path) const;
+  const std::string& content_dir() const { return content_dir_; }
+
+ private:
+  struct entry {
+    std::optional<nlohmann::json> data;
+    std::string problem;
+  };
+  std::string content_dir_;
+  mutable std::map<std::string, entry, std::less<>> cache_;
+};
+
+}  // namespace engine

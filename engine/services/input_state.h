@@ -1,0 +1,69 @@
+#pragma once
+// The input of one frame: touches, mouse axes and buttons, keys, cursor lock. The platform (or a
+// script) fills it before the frame; the engine clears the per-frame parts after it.
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace engine {
+
+enum class touch_phase { began, moved, stationary, ended };
+
+struct touch_point {
+  int id = 0;
+  vec2 position{0.0f};  // canvas pixels, 1920x1080 reference, origin bottom-left
+  vec2 delta{0.0f};
+  touch_phase phase = touch_phase::began;
+};
+
+class input_state {
+ public:
+  /// The touches of this frame, in the order fingers landed.
+  const std::vector<touch_point>& touches() const { return touches_; }
+  void touch_down(int id, vec2 position);
+  void touch_move(int id, vec2 position);
+  void touch_up(int id);
+
+  /// "Mouse X" or "Mouse Y" movement this frame (0 for any other name).
+  float axis(std::string_view name) const;
+  void add_mouse_motion(vec2 d) { mouse_delta_ += d; }
+  vec2 mouse_position() const { return mouse_position_; }
+  void set_mouse_position(vec2 p) { mouse_position_ = p; }
+
+  /// Mouse button held (0 left, 1 right, 2 middle).
+  bool mouse_held(int button) const;
+  bool mouse_pressed(int button) const;   // went down this frame
+  bool mouse_released(int button) const;  // went up this frame
+  void mouse_down(int button);
+  void mouse_up(int button);
+
+  /// Key held; names are upper-case letters, digits and words like "Space", "Escape", "LeftShift".
+  bool key_held(std::string_view key) const;
+  bool key_pressed(std::string_view key) const;  // went down this frame
+  bool key_released(std::string_view key) const;
+  void key_down(std::string key);
+  void key_up(const std::string& key);
+
+  bool cursor_locked = false;
+  /// Scroll wheel movement this frame.
+  float scroll = 0.0f;
+
+  /// Ends the frame: lifted fingers go, moved ones become stationary, per-frame edges clear.
+  void end_frame();
+
+ private:
+  std::vector<touch_point> touches_;
+  vec2 mouse_delta_{0.0f};
+  vec2 mouse_position_{0.0f};
+  bool held_[3] = {false, false, false};
+  bool pressed_[3] = {false, false, false};
+  bool released_[3] = {false, false, false};
+  std::set<std::string, std::less<>> keys_held_;
+  std::set<std::string, std::less<>> keys_pressed_;
+  std::set<std::string, std::less<>> keys_released_;
+};
+
+}  // namespace engine
