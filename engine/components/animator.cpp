@@ -126,7 +126,7 @@ void animator::service_step(float dt) {
     auto seen = last_seen_.find(t.param + ">" + t.target);
     const bool changed = seen == last_seen_.end() || seen->second != v;
     last_seen_[t.param + ">" + t.target] = v;
-    if (changed && v == t.value && state != t.target) play(t.target);
+    if (changed && v == t.value) play(t.target);
   }
   if (state.empty()) return;
   const clip* c = clip_of(state);

@@ -1,0 +1,41 @@
+#pragma once
+// One fuzz input: scene text parsed, expanded and built into a fresh world's scene, then stepped.
+// Shared by the libFuzzer target and the corpus test, so both exercise the same path.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "engine/components/engine_classes.h"
+#include "engine/core/world.h"
+#include "engine/scene/scene_builder.h"
+#include "engine/scene/scene_document.h"
+
+namespace fuzz_support {
+
+inline engine::class_registry& fuzz_registry() {
+  static engine::class_registry r = [] {
+    engine::class_registry reg;
+    engine::register_engine_classes(reg);
+    return reg;
+  }();
+  return r;
+}
+
+/// Loads `text` as a scene; returns the loader's message ("" when it loaded).
+inline std::string load_one(const std::string& content_dir, const std::string& text) {
+  engine::statics_registry statics;
+  engine::world_config cfg;
+  cfg.content_dir = content_dir;
+  cfg.open_store = false;
+  engine::world w(fuzz_registry(), statics, cfg);
+  engine::scene_document doc;
+  std::string err = engine::parse_scene_document(content_dir, "fuzz.json", text, doc);
+  if (err.empty()) err = engine::build_scene_objects(w.current_scene(), doc, fuzz_registry());
+  if (err.empty()) {
+    w.current_scene().build_navigation();
+    for (int i = 0; i < 3; ++i) w.frame(1.0f / 60.0f);
+  }
+  return err;
+}
+
+}  // namespace fuzz_support

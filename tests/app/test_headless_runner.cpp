@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/game_runtime.h"
+#include "app/headless_runner.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct run_result {
+  int code = 0;
+  std::string dump;
+  std::string err;
+};
+
+fs::path scratch_dir(const std::string& name) {
+  fs::path p = fs::temp_directory_path() / ("sniper_runner_" + name + "_" + std::to_string(::getpid()));
+  fs::remove_all(p);
+  fs::create_directories(p);
+  return p;
+}
+
+std::string read(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+/// Runs the runner in-process with a fresh runtime, a private data directory and a dump file.
+run_result run(std::vector<std::string> args, const std::string& tag) {
+  const fs::path dir = scratch_dir(tag);
+  const fs::path dump = dir / "dump.json";
+  args.insert(args.end(), {"--data-dir", (dir / "data").string(), "--dump-state", dump.string()});
+  app::runtime rt;
+  app::register_everything(rt);
+  testing::internal::CaptureStderr();
+  run_result r;
+  r.code = app::run_headless(rt, args);
+  r.err = testing::internal::GetCapturedStderr();
+  if (fs::exists(dump)) r.dump = read(dump);
+  return r;
+}
+
+std::string write_script(const std::string& tag, const std::string& text) {
+  const fs::path p = scratch_dir(tag) / "script.jsonl";
+  std::ofstream(p) << text;
+  return p.string();
+}
+
+const nlohmann::json* object_named(const nlohmann::json& dump, const std::string& name) {
+  for (const auto& o : dump["objects"])
+    if (o["name"] == name) return &o;
+  return nullptr;
+}
+
+}  // namespace
+
+TEST(HeadlessRunner, DemoShowsEveryPieceWorking) {
+  const run_result r = run({"--headless", "--scene", "demo", "--frames", "900"}, "demo");
+  ASSERT_EQ(r.code, 0) << r.err;
+  const auto d = nlohmann::json::parse(r.dump);
+  EXPECT_EQ(d["frame"], 900);
+  EXPECT_EQ(d["scene"], "demo");
+  const auto* walker = object_named(d, "walker");
+  const auto* box = object_named(d, "falling_box");
+  const auto* zone = object_named(d, "counting_zone");
+  ASSERT_TRUE(walker && box && zone);
+  EXPECT_GE((*walker)["components"]["demo_walker"]["points_reached"].get<int>(), 1);
+  EXPECT_GE((*zone)["components"]["demo_trigger_counter"]["entered"].get<int>(), 1);
+  EXPECT_EQ((*zone)["components"]["demo_trigger_counter"]["last_entered"], "walker");
+  EXPECT_TRUE((*box)["components"]["rigid_body"]["resting"].get<bool>());
+  EXPECT_NEAR((*box)["position"][1].get<double>(), 0.5, 0.1);
+}
+
+TEST(HeadlessRunner, SameSceneSeedAndScriptGiveByteIdenticalDumps) {
+  const std::string script = write_script("det", R"({"frame": 3, "touch_down": [100, 200], "id": 1}
+{"frame": 5, "touch_move": [120, 210], "id": 1}
+{"frame": 6, "touch_up": 1}
+{"frame": 7, "key_down": "R"}
+{"frame": 8, "key_up": "R"}
+{"frame": 9, "mouse_move": [12.5, -3]}
+{"frame": 9, "mouse_down": 0}
+{"frame": 10, "mouse_up": 0}
+)");
+  const std::vector<std::string> args = {"--headless", "--scene", "demo", "--frames", "240", "--seed", "9",
+                                         "--script", script};
+  const run_result a = run(args, "det_a");
+  const run_result b = run(args, "det_b");
+  ASSERT_EQ(a.code, 0) << a.err;
+  ASSERT_EQ(b.code, 0) << b.err;
+  ASSERT_FALSE(a.dump.empty());
+  EXPECT_EQ(a.dump, b.dump);
+}
+
+TEST(HeadlessRunner, BadInputGivesOneClearMessageAndNonZeroExit) {
+  struct bad_case {
+    const char* label;
+    std::vector<std::string> args;
+    const char* message;
+  };
+  const std::string bad_json = write_script("bad_json", "{\"frame\": 1, \"touch_down\": [1, 2]}\nnot json\n");
+  const std::string bad_action = write_script("bad_action", "{\"frame\": 1, \"jump\": true}\n");
+  const std::string two_actions = write_script("two", "{\"frame\": 1, \"key_down\": \"R\", \"key_up\": \"R\"}\n");
+  const std::string bad_frame = write_script("bad_frame", "{\"frame\": -1, \"key_down\": \"R\"}\n");
+  const std::string missing_button = write_script("no_button", "{\"frame\": 2, \"press\": \"que_ren_an_niu\"}\n");
+  const std::string no_view = write_script("no_view", "{\"frame\": 2, \"look_at\": \"walker\"}\n");
+  const bad_case cases[] = {
+      {"unknown flag", {"--headless", "--scene", "demo", "--colour", "red"}, "--colour"},
+      {"no scene", {"--headless"}, "--scene"},
+      {"unknown scene", {"--headless", "--scene", "moon"}, "scene \"moon\": scenes/moon.json: no such file"},
+      {"scene path escape", {"--headless", "--scene", "../content/scenes/demo"}, "not a content path"},
+      {"bad controls", {"--headless", "--scene", "demo", "--controls", "gamepad"}, "--controls"},
+      {"bad frames", {"--headless", "--scene", "demo", "--frames", "-5"}, "--frames"},
+      {"missing script", {"--headless", "--scene", "demo", "--script", "/nonexistent/s.jsonl"}, "cannot read script"},
+      {"bad script json", {"--headless", "--scene", "demo", "--script", bad_json}, ":2: expected one JSON object"},
+      {"unknown action", {"--headless", "--scene", "demo", "--script", bad_action}, "unknown action \"jump\""},
+      {"two actions", {"--headless", "--scene", "demo", "--script", two_actions}, "one action per line"},
+      {"negative frame", {"--headless", "--scene", "demo", "--script", bad_frame}, "\"frame\""},
+      {"missing button", {"--headless", "--scene", "demo", "--script", missing_button}, "no button \"que_ren_an_niu\""},
+      {"look without a view", {"--headless", "--scene", "demo", "--script", no_view}, "nothing in this scene turns the view"},
+      {"bad set syntax", {"--headless", "--scene", "demo", "--set", "jin_bi"}, "expected NAME=VALUE"},
+      {"bad set json", {"--headless", "--scene", "demo", "--set", "dan_li.jin_bi={"}, "not JSON"},
+      {"unknown static", {"--headless", "--scene", "demo", "--set", "nobody.gold=5"}, "unknown class \"nobody\""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    const run_result r = run(c.args, "bad");
+    EXPECT_NE(r.code, 0);
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+  }
+}

@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "test_world_fixture.h"
+
+using namespace engine;
+using test_support::echo;
+using test_support::probe;
+using test_support::world_fixture;
+
+TEST(SceneLoader, BuildsHierarchyTemplatesAndReferences) {
+  world_fixture f;
+  ASSERT_EQ(f.w->load_scene_now("small"), "");
+  scene& s = f.scene();
+  object* s1 = s.find_path("squad/s1");
+  object* s2 = s.find_path("squad/s2");
+  ASSERT_TRUE(s1 && s2);
+  EXPECT_EQ(s1->tag(), "jin_wei");
+  // "~/head" points at each copy's own head.
+  EXPECT_EQ(s1->get<probe>()->buddy.get(), s.find_path("squad/s1/head"));
+  EXPECT_EQ(s2->get<probe>()->buddy.get(), s.find_path("squad/s2/head"));
+  // The scene's values override the template's, field by field and child by child.
+  EXPECT_FLOAT_EQ(s1->get<probe>()->speed, 1.5f);
+  EXPECT_FLOAT_EQ(s2->get<probe>()->speed, 3.0f);
+  EXPECT_EQ(s.find_path("squad/s1/head")->tag(), "ren");
+  EXPECT_EQ(s.find_path("squad/s2/head")->tag(), "ren_T");
+  EXPECT_NEAR(s.find_path("squad/s2/head")->position().x, -2.0f, 1e-5f);
+  EXPECT_EQ(s.find_path("squad/s2/head")->get<echo>() != nullptr, true);
+  // Scene objects are set up when the scene has loaded.
+  EXPECT_EQ(s.find("keeper")->get<probe>()->setups, 1);
+}
+
+struct bad_case {
+  const char* label;
+  const char* text;
+  const char* expected;  // part of the one-line message
+};
+
+TEST(SceneLoader, RejectsBadDataWithOneClearLine) {
+  const bad_case cases[] = {
+      {"malformed", R"({"objects": [ {"name": "a", )", "test.json: not valid JSON"},
+      {"not an object", R"([1, 2])", "expected a JSON object at the top"},
+      {"no objects", R"({"things": []})", "unknown top-level field \"things\""},
+      {"nameless", R"({"objects": [{"tag": "x"}]})", "field \"name\": expected a non-empty string"},
+      {"unknown key", R"({"objects": [{"name": "a", "colour": 1}]})", "object \"a\": unknown field \"colour\""},
+      {"unknown class", R"({"objects": [{"name": "a", "components": {"jing_wei": {}}}]})",
+       "object \"a\": unknown component \"jing_wei\""},
+      {"unknown field", R"({"objects": [{"name": "a", "components": {"probe": {"sheng_ming": 1}}}]})",
+       "object \"a\": unknown field \"probe.sheng_ming\""},
+      {"wrong type", R"({"objects": [{"name": "p", "children": [{"name": "a", "components": {"probe": {"hits": 1.5}}}]}]})",
+       "object \"p/a\": field \"probe.hits\": expected int"},
+      {"bad vector", R"({"objects": [{"name": "a", "position": [1, 2]}]})", "field \"position\": expected [x, y, z]"},
+      {"bad list entry", R"({"objects": [{"name": "a", "components": {"probe": {"route": [[1, 2, 3], [1]]}}}]})",
+       "field \"probe.route\": [1]: expected vec3"},
+      {"dangling reference", R"({"objects": [{"name": "a", "components": {"probe": {"buddy": "nobody/here"}}}]})",
+       "object \"a\": field \"probe.buddy\": refers to nothing: \"nobody/here\""},
+      {"missing template", R"({"objects": [{"name": "a", "template": "dragon"}]})", "no template \"dragon\""},
+      {"template loop", R"({"objects": [{"name": "a", "template": "loop_a"}]})", "templates nest too deep"},
+      {"escaping template", R"({"objects": [{"name": "a", "template": "../scenes/small"}]})", "not a template name"},
+      {"bad override", R"({"objects": [{"name": "a", "template": "soldier", "child_overrides": {"arm": {}}}]})",
+       "has no child \"arm\""},
+      {"invalid collider", R"({"objects": [{"name": "a", "components": {"collider": {"shape": "cone"}}}]})",
+       "component \"collider\": unknown shape \"cone\""},
+      {"height field size", R"({"objects": [{"name": "a", "components": {"collider": {"shape": "height_field", "columns": 2, "rows": 2, "heights": [0]}}}]})",
+       "needs columns x rows heights"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    world_fixture f;
+    const std::string err = f.add(c.text);
+    EXPECT_NE(err.find(c.expected), std::string::npos) << err;
+    EXPECT_EQ(err.find('\n'), std::string::npos) << "one line";
+    // A failed load leaves nothing of itself behind.
+    f.frames(1);
+    EXPECT_TRUE(f.scene().objects().empty());
+  }
+}
+
+TEST(SceneLoader, ReferencesReachLaterObjectsAndRelativePaths) {
+  world_fixture f;
+  ASSERT_EQ(f.add(R"({"objects": [
+      {"name": "a", "components": {"probe": {"buddy": "b/c"}},
+       "children": [{"name": "x", "components": {"probe": {"buddy": "../y"}}},
+                    {"name": "y", "components": {"probe": {"buddy": "."}}}]},
+      {"name": "b", "children": [{"name": "c"}]}]})"),
+            "");
+  scene& s = f.scene();
+  EXPECT_EQ(s.find("a")->get<probe>()->buddy.get(), s.find_path("b/c"));
+  EXPECT_EQ(s.find_path("a/x")->get<probe>()->buddy.get(), s.find_path("a/y"));
+  EXPECT_EQ(s.find_path("a/y")->get<probe>()->buddy.get(), s.find_path("a/y"));
+}
+
+TEST(SceneLoad, ReportsProgressThenReplacesTheScene) {
+  world_fixture f;
+  ASSERT_EQ(f.w->load_scene_now("small"), "");
+  obj_ref keeper(f.scene().find("keeper"));
+  auto handle = f.w->load_scene("other");
+  EXPECT_FALSE(handle->done());
+  EXPECT_EQ(handle->progress(), 0.0f);
+  EXPECT_TRUE(keeper);  // the old scene plays on until the new one is ready
+  f.frames(1);
+  EXPECT_TRUE(handle->done());
+  EXPECT_EQ(handle->progress(), 1.0f);
+  EXPECT_EQ(handle->error(), "");
+  EXPECT_EQ(f.scene().name(), "other");
+  EXPECT_FALSE(keeper);
+  EXPECT_EQ(f.scene().find("keeper"), nullptr);
+  EXPECT_EQ(f.scene().find("lonely")->get<probe>()->setups, 1);
+}
+
+TEST(SceneLoad, AsynchronousLoadFinishesOnALaterFrame) {
+  world_fixture f(/*deterministic=*/false);
+  auto handle = f.w->load_scene("small");
+  // The parse runs on another thread; frames go on meanwhile, as a window's would.
+  for (int i = 0; i < 5000 && !handle->done(); ++i) {
+    EXPECT_GE(handle->progress(), 0.0f);
+    EXPECT_LT(handle->progress(), 1.0f);
+    f.frames(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ASSERT_TRUE(handle->done());
+  EXPECT_EQ(f.scene().name(), "small");
+}
+
+TEST(SceneLoad, AFailedLoadKeepsTheCurrentSceneAndSaysWhy) {
+  world_fixture f;
+  ASSERT_EQ(f.w->load_scene_now("other"), "");
+  auto handle = f.w->load_scene("broken");
+  f.frames(1);
+  EXPECT_TRUE(handle->done());
+  EXPECT_NE(handle->error().find("scenes/broken.json: object \"x\": field \"probe.speed\": expected float"), std::string::npos)
+      << handle->error();
+  EXPECT_EQ(f.scene().name(), "other");
+  auto missing = f.w->load_scene("../secrets");
+  f.frames(1);
+  EXPECT_NE(missing->error().find("not a content path"), std::string::npos) << missing->error();
+}
+
+namespace {
+int survivor = 0;
+}
+
+TEST(SceneLoad, StaticsSurviveASceneChange) {
+  statics_registry statics;
+  statics.add("keeper", {make_static_field("survivor", &survivor)});
+  statics.add_reset([] { survivor = 0; });
+  world_config cfg;
+  cfg.content_dir = test_support::content_dir();
+  cfg.open_store = false;
+  world w(test_support::registry(), statics, cfg);
+  ASSERT_EQ(statics.set("keeper.survivor", 41), "");
+  ASSERT_EQ(w.load_scene_now("small"), "");
+  ++survivor;
+  w.load_scene("other");
+  w.frame(1.0f / 60.0f);
+  EXPECT_EQ(w.current_scene().name(), "other");
+  EXPECT_EQ(survivor, 42);
+  EXPECT_EQ(statics.dump()["keeper"]["survivor"], 42);
+  statics.reset_all();
+  EXPECT_EQ(survivor, 0);
+}

@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "engine/components/animator.h"
+#include "engine/components/nav_agent.h"
+#include "engine/components/rigid_body.h"
+#include "engine/components/ui_rect.h"
+#include "engine/components/ui_widgets.h"
+#include "engine/services/random_source.h"
+#include "test_world_fixture.h"
+
+using namespace engine;
+using test_support::echo;
+using test_support::probe;
+using test_support::world_fixture;
+
+namespace {
+int gold = 0;
+std::array<std::array<float, 3>, 2> table{};
+bool touch_mode = true;
+}  // namespace
+
+TEST(Statics, SetByNameWithIndicesAndStrictTypes) {
+  statics_registry r;
+  r.add("dan_li", {make_static_field("jin_bi", &gold), make_static_field("table", &table),
+                   make_static_field("shou_ji_dian_nao", &touch_mode)});
+  struct set_case {
+    const char* name;
+    json value;
+    const char* error;  // "" for success
+  };
+  const set_case cases[] = {
+      {"dan_li.jin_bi", 5000, ""},
+      {"dan_li.table[1][2]", 10, ""},
+      {"dan_li.shou_ji_dian_nao", false, ""},
+      {"dan_li.jin_bi", 1.5, "expected int"},
+      {"dan_li.jin_bi", "5000", "expected int"},
+      {"dan_li.table[2][0]", 1, "out of range"},
+      {"dan_li.table[x]", 1, "bad index"},
+      {"dan_li.table[1][2]", "ten", "expected float"},
+      {"dan_li.nothing", 1, "unknown static"},
+      {"nobody.jin_bi", 1, "unknown class"},
+      {"jin_bi", 1, "expected CLASS.FIELD"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string err = r.set(c.name, c.value);
+    if (std::string(c.error).empty()) {
+      EXPECT_EQ(err, "");
+    } else {
+      EXPECT_NE(err.find(c.error), std::string::npos) << err;
+    }
+  }
+  EXPECT_EQ(gold, 5000);  // failed sets changed nothing
+  EXPECT_FLOAT_EQ(table[1][2], 10.0f);
+  EXPECT_FALSE(touch_mode);
+  EXPECT_EQ(r.dump()["dan_li"]["table"][1][2], 10.0);
+}
+
+TEST(Random, SameSeedSameDrawsAndRangesHold) {
+  random_source a(7), b(7), c(8);
+  int differ = 0;
+  for (int i = 0; i < 1000; ++i) {
+    const int x = a.range(1, 4);
+    EXPECT_EQ(x, b.range(1, 4));
+    EXPECT_GE(x, 1);
+    EXPECT_LT(x, 4);
+    differ += x != c.range(1, 4);
+  }
+  EXPECT_GT(differ, 100);
+  EXPECT_EQ(a.range(5, 5), 5);
+  const float r = a.range(-2.0f, 2.0f);
+  EXPECT_TRUE(r >= -2.0f && r <= 2.0f);
+}
+
+TEST(Animation, ClipMovesTransformsAndFiresEachEventOnceAtItsTime) {
+  world_fixture f;
+  ASSERT_EQ(f.add(R"({"objects": [{"name": "crate",
+      "components": {"probe": {}, "echo": {},
+                     "animator": {"states": {"rest": "", "rise": "clips/rise"}, "default_state": "rest",
+                                  "transitions": ["dong_hua=10>rise"]}},
+      "children": [{"name": "lid"}]}]})"),
+            "");
+  object& crate = *f.scene().find("crate");
+  auto* p = crate.get<probe>();
+  auto* anim = crate.get<animator>();
+  f.frames(10);
+  EXPECT_TRUE(p->events.empty());
+  anim->set_int("dong_hua", 10);  // the transition starts "rise" from its beginning
+  const int start = p->steps;
+  f.frames(20);
+  EXPECT_EQ(anim->state, "rise");
+  EXPECT_TRUE(p->events.empty());  // 20 frames = 0.333 s, event at 0.5 s
+  f.frames(11);                    // 31 frames = 0.517 s
+  ASSERT_EQ(p->events.size(), 1u);
+  // Fired in the service pass of the frame whose time crossed 0.5 s: frame 30 after the start.
+  EXPECT_EQ(p->events[0], "ping@" + std::to_string(start + 30));
+  EXPECT_NEAR(crate.child("lid")->local_euler_angles().x, 90.0f, 0.01f);
+  f.frames(60);
+  EXPECT_EQ(p->events.size(), 1u);  // once only, and the clip holds its last pose
+  EXPECT_EQ(p->last_damage, 7);     // the event with an integer reached the integer handlers
+  EXPECT_EQ(crate.get<echo>()->heard, 7);
+  EXPECT_NEAR(crate.position().y, 2.0f, 1e-4f);
+  // Holding the parameter does not restart the state; setting it again after a change does.
+  anim->set_int("dong_hua", 0);
+  f.frames(1);
+  anim->set_int("dong_hua", 10);
+  f.frames(40);
+  EXPECT_EQ(p->events.size(), 2u);
+}
+
+TEST(Triggers, FireOncePerEntryForMovingColliders) {
+  world_fixture f;
+  ASSERT_EQ(f.add(R"({"objects": [
+      {"name": "zone", "position": [0, 1, 0],
+       "components": {"collider": {"shape": "box", "size": [2, 2, 2], "trigger": true}, "probe": {}}},
+      {"name": "runner", "position": [-5, 1, 0],
+       "components": {"collider": {"shape": "sphere", "radius": 0.3, "dynamic": true}, "echo": {}}}]})"),
+            "");
+  object& zone = *f.scene().find("zone");
+  object& runner = *f.scene().find("runner");
+  auto* p = zone.get<probe>();
+  const float xs[] = {-5, -3, -0.5f, 0, 0.5f, 3, 0, 0, 5};
+  const int expected[] = {0, 0, 1, 1, 1, 1, 2, 2, 2};
+  for (std::size_t i = 0; i < std::size(xs); ++i) {
+    runner.set_position({xs[i], 1, 0});
+    f.frames(1);
+    EXPECT_EQ(p->contacts, expected[i]) << "step " << i;
+  }
+}
+
+TEST(Navigation, AgentWalksAroundABoxToAPointBehindIt) {
+  world_fixture f;
+  ASSERT_EQ(f.add(R"({"objects": [
+      {"name": "ground", "components": {"collider": {"shape": "height_field", "columns": 3, "rows": 3,
+                                                     "cell_size": 15, "heights": [0,0,0,0,0,0,0,0,0]}},
+       "position": [-15, 0, -15]},
+      {"name": "block", "position": [0, 1, 0], "components": {"collider": {"shape": "box", "size": [4, 2, 4]}}},
+      {"name": "walker", "position": [-6, 0, 0], "components": {"nav_agent": {"speed": 3}}}]})"),
+            "");
+  f.scene().build_navigation();
+  object& walker = *f.scene().find("walker");
+  auto* agent = walker.get<nav_agent>();
+  agent->set_destination({6, 0, 0});
+  float closest_to_block = 1e9f;
+  vec3 last = walker.position();
+  for (int i = 0; i < 600 && agent->has_path(); ++i) {
+    f.frames(1);
+    const vec3 p = walker.position();
+    EXPECT_LE(glm::length(p - last), 3.0f / 60.0f + 1e-3f);  // never faster than its speed
+    last = p;
+    closest_to_block = std::min(closest_to_block, std::max(std::abs(p.x), std::abs(p.z)));
+  }
+  EXPECT_NEAR(walker.position().x, 6.0f, 0.2f);
+  EXPECT_NEAR(walker.position().z, 0.0f, 0.2f);
+  EXPECT_GE(closest_to_block, 2.0f);  // went around the 4x4 block, not through it
+  EXPECT_LT(glm::length(agent->velocity), 1e-4f);
+}
+
+TEST(Bodies, AFallingBoxComesToRestOnTheGround) {
+  world_fixture f;
+  ASSERT_EQ(f.add(R"({"objects": [
+      {"name": "ground", "position": [0, -0.5, 0], "components": {"collider": {"shape": "box", "size": [20, 1, 20]}}},
+      {"name": "box", "position": [0, 8, 0],
+       "components": {"collider": {"shape": "box", "size": [1, 1, 1]}, "rigid_body": {"mass": 1}}}]})"),
+            "");
+  object& box = *f.scene().find("box");
+  auto* body = box.get<rigid_body>();
+  f.frames(30);
+  EXPECT_LT(box.position().y, 8.0f);
+  EXPECT_LT(body->velocity.y, -1.0f);
+  f.frames(400);
+  EXPECT_NEAR(box.position().y, 0.5f, 0.05f);
+  EXPECT_TRUE(body->resting);
+  body->add_impulse({0, 5, 0});
+  f.frames(5);
+  EXPECT_GT(box.position().y, 0.6f);
+}
+
+TEST(Ui, RectanglesAnchorInTheirParentAndButtonsRunTheirOperation) {
+  world_fixture f;
+  ASSERT_EQ(f.add(R"({"objects": [
+      {"name": "target", "components": {"probe": {}}},
+      {"name": "panel", "components": {"ui_rect": {"anchor_min": [1, 0], "anchor_max": [1, 0], "pivot": [1, 0],
+                                                   "anchored_position": [-20, 20], "size": [400, 200]}},
+       "children": [{"name": "ok", "components": {
+           "ui_rect": {"anchor_min": [0, 0], "anchor_max": [1, 1], "size": [-20, -20]},
+           "ui_button": {"operation": "probe.ping", "target": "target"}}}]}]})"),
+            "");
+  object& ok = *f.scene().find("ok");
+  const vec4 panel = f.scene().find("panel")->get<ui_rect>()->canvas_rect();
+  EXPECT_EQ(panel, vec4(1500, 20, 400, 200));
+  EXPECT_EQ(ok.get<ui_rect>()->canvas_rect(), vec4(1510, 30, 380, 180));
+  EXPECT_EQ(button_at(f.scene(), {1700, 120}), ok.get<ui_button>());
+  EXPECT_EQ(button_at(f.scene(), {100, 100}), nullptr);
+  EXPECT_TRUE(ok.get<ui_button>()->press());
+  EXPECT_EQ(f.scene().find("target")->get<probe>()->events.size(), 1u);
+  f.scene().find("panel")->set_active(false);
+  EXPECT_EQ(button_at(f.scene(), {1700, 120}), nullptr);
+}
