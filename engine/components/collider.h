@@ -6,6 +6,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "engine/core/object.h"
 
 namespace engine {
 
@@ -41,6 +42,8 @@ class collider : public component_of<collider> {
   std::uint32_t id() const { return id_; }
   /// Follows the object if it moved, and mirrors enabled/shown into the physics world.
   void sync_pose();
+  /// The physics world moved this collider (a body) and the object followed: nothing to send back.
+  void pose_came_from_physics() { synced_serial_ = owner().world_serial(); }
   /// Adds this collider to the navigation geometry (walkable terrain, or a static obstacle).
   void add_to_navigation(nav_geometry& geometry) const;
   /// World-space bounds.

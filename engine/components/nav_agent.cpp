@@ -41,7 +41,7 @@ void nav_agent::set_destination(vec3 p) {
 
 void nav_agent::stop() {
   has_destination = false;
-  if (handle_ >= 0) owner_scene().agents().set_destination(handle_, owner_scene().agents().position(handle_));
+  if (handle_ >= 0) owner_scene().agents().stop(handle_);
 }
 
 float nav_agent::remaining_distance() const {

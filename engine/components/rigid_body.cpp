@@ -47,6 +47,8 @@ void rigid_body::after_physics() {
   const vec3 offset = col ? r * (col->center * o.lossy_scale()) : vec3(0.0f);
   o.set_position(p.body_position(body_) - offset);
   o.set_rotation(r);
+  // Sending this pose back would wake the body every frame; it would never come to rest.
+  if (col) col->pose_came_from_physics();
   velocity = p.velocity(body_);
   resting = p.is_resting(body_);
 }
