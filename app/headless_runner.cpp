@@ -11,6 +11,7 @@
 #include "engine/core/world.h"
 #include "engine/runner/script.h"
 #include "engine/runner/state_dump.h"
+#include "engine/services/content_files.h"
 #include "engine/storage/player_data_dir.h"
 
 namespace app {
@@ -34,15 +35,6 @@ struct options {
 int fail(const std::string& message) {
   std::fprintf(stderr, "sniper: %s\n", message.c_str());
   return 2;
-}
-
-bool read_file(const std::string& path, std::string& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  out = ss.str();
-  return true;
 }
 
 }  // namespace
@@ -75,7 +67,7 @@ int run_headless(runtime& rt, const std::vector<std::string>& args) {
   engine::script script;
   if (!opt.script_file.empty()) {
     std::string text;
-    if (!read_file(opt.script_file, text)) return fail("cannot read script \"" + opt.script_file + "\"");
+    if (!engine::read_text_file(opt.script_file, text)) return fail("cannot read script \"" + opt.script_file + "\"");
     const std::string err = script.parse(text, opt.script_file);
     if (!err.empty()) return fail(err);
   }

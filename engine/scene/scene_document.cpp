@@ -1,7 +1,7 @@
 #include "engine/scene/scene_document.h"
 
-#include <fstream>
-#include <sstream>
+#include "engine/services/content_files.h"
+
 
 namespace engine {
 
@@ -10,27 +10,6 @@ using ojson = nlohmann::ordered_json;
 namespace {
 
 constexpr int max_template_depth = 8;
-
-bool read_text(const std::string& path, std::string& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  out = ss.str();
-  return true;
-}
-
-bool safe_relative_path(const std::string& p) {
-  if (p.empty() || p.front() == '/' || p.find('\\') != std::string::npos) return false;
-  std::size_t start = 0;
-  while (start <= p.size()) {
-    const std::size_t end = std::min(p.find('/', start), p.size());
-    const std::string part = p.substr(start, end - start);
-    if (part.empty() || part == "." || part == "..") return false;
-    start = end + 1;
-  }
-  return true;
-}
 
 std::string where(const std::string& file, const std::string& object_path) {
   return file + ": object \"" + object_path + "\"";
@@ -84,10 +63,10 @@ class expander {
       }
       if (depth >= max_template_depth)
         return where(file_, path) + ": field \"template\": templates nest too deep (a template that uses itself?)";
-      if (!safe_relative_path(tname)) return where(file_, path) + ": field \"template\": not a template name: \"" + tname + "\"";
+      if (!is_safe_content_path(tname)) return where(file_, path) + ": field \"template\": not a template name: \"" + tname + "\"";
       const std::string tfile = "templates/" + tname + ".json";
       std::string text;
-      if (!read_text(content_dir_ + "/" + tfile, text))
+      if (!read_text_file(content_dir_ + "/" + tfile, text))
         return where(file_, path) + ": field \"template\": no template \"" + tname + "\" (" + tfile + ")";
       ojson base = ojson::parse(text, nullptr, false);
       if (base.is_discarded() || !base.is_object()) return tfile + ": not a JSON object";
@@ -167,9 +146,9 @@ std::string parse_scene_document(const std::string& content_dir, const std::stri
 
 std::string read_scene_document(const std::string& content_dir, const std::string& relative_path,
                                 scene_document& out) {
-  if (!safe_relative_path(relative_path)) return relative_path + ": not a content path";
+  if (!is_safe_content_path(relative_path)) return relative_path + ": not a content path";
   std::string text;
-  if (!read_text(content_dir + "/" + relative_path, text)) return relative_path + ": no such file in content";
+  if (!read_text_file(content_dir + "/" + relative_path, text)) return relative_path + ": no such file in content";
   return parse_scene_document(content_dir, relative_path, text, out);
 }
 

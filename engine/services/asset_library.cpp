@@ -2,28 +2,16 @@
 
 #include <fstream>
 
+#include "engine/services/content_files.h"
+
 namespace engine {
 
-namespace {
-bool safe_asset_path(std::string_view path) {
-  // Asset paths name files under content/assets only: no climbing out, no absolute paths.
-  if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos) return false;
-  std::size_t start = 0;
-  while (start <= path.size()) {
-    const std::size_t end = std::min(path.find('/', start), path.size());
-    const std::string_view part = path.substr(start, end - start);
-    if (part.empty() || part == "." || part == "..") return false;
-    start = end + 1;
-  }
-  return true;
-}
-}  // namespace
 
 const nlohmann::json* asset_library::find(std::string_view path) const {
   auto it = cache_.find(path);
   if (it == cache_.end()) {
     entry e;
-    if (!safe_asset_path(path)) {
+    if (!is_safe_content_path(path)) {
       e.problem = "not a valid asset path";
     } else {
       std::ifstream in(content_dir_ + "/assets/" + std::string(path) + ".json");
