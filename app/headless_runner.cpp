@@ -8,6 +8,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/game_runtime.h"
+#include "app/start_flags.h"
 #include "engine/core/world.h"
 #include "engine/runner/script.h"
 #include "engine/runner/state_dump.h"
@@ -79,23 +80,9 @@ int run_headless(runtime& rt, const std::vector<std::string>& args) {
   cfg.deterministic = true;
 
   // Statics start from their start-of-process values, then the flags set what the menu would.
-  rt.statics.reset_all();
-  if (!opt.controls.empty()) {
-    const std::string err = rt.statics.set("dan_li.shou_ji_dian_nao", opt.controls == "touch");
-    if (!err.empty()) return fail("--controls: " + err);
-  }
-  if (opt.level_given) {
-    const std::string err = rt.statics.set("dan_li.dang_qian_guan_ka", opt.level);
-    if (!err.empty()) return fail("--level: " + err);
-  }
-  for (const std::string& s : opt.sets) {
-    const auto eq = s.find('=');
-    if (eq == std::string::npos || eq == 0) return fail("--set " + s + ": expected NAME=VALUE");
-    auto value = engine::json::parse(s.substr(eq + 1), nullptr, false);
-    if (value.is_discarded()) return fail("--set " + s + ": the value is not JSON");
-    const std::string err = rt.statics.set(s.substr(0, eq), value);
-    if (!err.empty()) return fail("--set " + s + ": " + err);
-  }
+  start_flags flags{opt.controls, true, std::nullopt, opt.sets};
+  if (opt.level_given) flags.level = opt.level;
+  if (const std::string err = apply_start_flags(rt.statics, flags); !err.empty()) return fail(err);
 
   engine::world w(rt.classes, rt.statics, cfg);
   const std::string err = w.load_scene_now(opt.scene);

@@ -1,0 +1,28 @@
+#include "app/start_flags.h"
+
+#include "engine/services/statics_registry.h"
+
+namespace app {
+
+std::string apply_start_flags(engine::statics_registry& statics, const start_flags& flags) {
+  statics.reset_all();
+  if (!flags.controls.empty()) {
+    const std::string err = statics.set("dan_li.shou_ji_dian_nao", flags.controls == "touch");
+    if (!err.empty() && flags.controls_given) return "--controls: " + err;
+  }
+  if (flags.level) {
+    const std::string err = statics.set("dan_li.dang_qian_guan_ka", *flags.level);
+    if (!err.empty()) return "--level: " + err;
+  }
+  for (const std::string& s : flags.sets) {
+    const auto eq = s.find('=');
+    if (eq == std::string::npos || eq == 0) return "--set " + s + ": expected NAME=VALUE";
+    auto value = engine::json::parse(s.substr(eq + 1), nullptr, false);
+    if (value.is_discarded()) return "--set " + s + ": the value is not JSON";
+    const std::string err = statics.set(s.substr(0, eq), value);
+    if (!err.empty()) return "--set " + s + ": " + err;
+  }
+  return "";
+}
+
+}  // namespace app

@@ -1,0 +1,25 @@
+#pragma once
+// The flags both runners share that set what the menu would before the first scene: the control
+// scheme, the level code and any static by name.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+class statics_registry;
+}
+
+namespace app {
+
+struct start_flags {
+  std::string controls;          // "touch", "desktop" or "" for none
+  bool controls_given = true;    // false: a default from the settings, quietly skipped without a game
+  std::optional<int> level;
+  std::vector<std::string> sets;  // NAME=VALUE, VALUE in JSON
+};
+
+/// Brings every static back to its start-of-process value, then applies the flags in order;
+/// "" or one line naming the flag and what is wrong.
+std::string apply_start_flags(engine::statics_registry& statics, const start_flags& flags);
+
+}  // namespace app

@@ -1,0 +1,109 @@
+#include "platform/audio_output.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include <SDL.h>
+
+#include "engine/components/audio_source.h"
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
+#include "engine/core/world.h"
+#include "platform/sound_synth.h"
+
+namespace platform {
+
+namespace {
+void callback(void* self, Uint8* stream, int bytes) {
+  static_cast<audio_output*>(self)->fill(reinterpret_cast<float*>(stream), bytes / static_cast<int>(2 * sizeof(float)));
+}
+}  // namespace
+
+audio_output::~audio_output() {
+  if (device_) SDL_CloseAudioDevice(device_);
+  if (SDL_WasInit(SDL_INIT_AUDIO)) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void audio_output::open() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    std::fprintf(stderr, "sniper: no sound (%s); running silent\n", SDL_GetError());
+    return;
+  }
+  SDL_AudioSpec want{};
+  want.freq = rate_;
+  want.format = AUDIO_F32SYS;
+  want.channels = 2;
+  want.samples = 1024;
+  want.callback = callback;
+  want.userdata = this;
+  SDL_AudioSpec have{};
+  device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+  if (!device_) {
+    std::fprintf(stderr, "sniper: no audio device (%s); running silent\n", SDL_GetError());
+    return;
+  }
+  SDL_PauseAudioDevice(device_, 0);
+}
+
+void audio_output::fill(float* out, int frames) { mix(voices_, out, frames, master_); }
+
+void audio_output::pause(bool paused) {
+  if (device_) SDL_PauseAudioDevice(device_, paused ? 1 : 0);
+}
+
+std::shared_ptr<const std::vector<float>> audio_output::clip(engine::world& w, const std::string& path) {
+  if (auto it = clips_.find(path); it != clips_.end()) return it->second;
+  std::shared_ptr<const std::vector<float>> samples;
+  if (const auto* d = w.assets.find(path)) {
+    std::string err;
+    auto s = synthesise(*d, rate_, err);
+    if (!err.empty()) std::fprintf(stderr, "sniper: sound \"%s\": %s\n", path.c_str(), err.c_str());
+    samples = std::make_shared<const std::vector<float>>(std::move(s));
+  }
+  clips_[path] = samples;
+  return samples;
+}
+
+void audio_output::sync(engine::world& w) {
+  if (!device_) return;
+  struct wanted {
+    std::uint64_t key;
+    bool restart;
+    std::shared_ptr<const std::vector<float>> samples;
+    double position;
+    float volume;
+    bool loop, paused;
+  };
+  std::vector<wanted> want;
+  for (const auto& o : w.current_scene().objects()) {
+    if (o->destroyed()) continue;
+    const auto* src = o->get<engine::audio_source>();
+    if (!src) continue;
+    tracked& t = sources_[o.get()];
+    // A source first met while playing (played on set-up) starts now.
+    if (t.owner.lock() != o) t = tracked{o, -1, next_key_++};
+    const bool restart = t.play_count != src->play_count;
+    t.play_count = src->play_count;
+    if (!src->playing || !src->enabled || !o->active()) continue;
+    want.push_back({t.key, restart, clip(w, src->clip), static_cast<double>(src->time) * rate_,
+                    std::clamp(src->volume, 0.0f, 1.0f), src->loop, src->paused});
+  }
+  std::erase_if(sources_, [](const auto& kv) { return kv.second.owner.expired(); });
+  SDL_LockAudioDevice(device_);
+  // Voices of sources that stopped, went away or restarted go; the rest follow their source.
+  std::erase_if(voices_, [&](const voice& v) {
+    auto it = std::find_if(want.begin(), want.end(), [&](const wanted& x) { return x.key == v.key; });
+    return it == want.end() || it->restart;
+  });
+  for (const wanted& x : want) {
+    auto it = std::find_if(voices_.begin(), voices_.end(), [&](const voice& v) { return v.key == x.key; });
+    if (it != voices_.end()) {
+      it->volume = x.volume, it->loop = x.loop, it->paused = x.paused;
+    } else if (x.restart && x.samples) {
+      voices_.push_back({x.key, x.samples, 0.0, x.volume, x.loop, x.paused});
+    }
+  }
+  SDL_UnlockAudioDevice(device_);
+}
+
+}  // namespace platform

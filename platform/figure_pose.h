@@ -1,0 +1,14 @@
+#pragma once
+// Characters drawn from primitives (head, torso, arms, legs, rifle) and posed from the animator's
+// integer parameter "dong_hua": 0 idle, 1 moving, 2 hurt, 3 cover, 4 firing, 5 reloading,
+// 7 meeting, 10 dead. The figure stands on its object's origin, 1.8 high, facing +z.
+#include <vector>
+
+#include "platform/draw_parts.h"
+
+namespace platform {
+
+/// The figure's parts for animation state `dong_hua` at `seconds` (drives walk cycles and recoil).
+void figure_parts(const figure_look& look, int dong_hua, float seconds, std::vector<draw_part>& out);
+
+}  // namespace platform

@@ -1,0 +1,56 @@
+#include "platform/game_window.h"
+
+#include <cstdio>
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+namespace platform {
+
+game_window::~game_window() {
+  if (context_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
+  if (window_) SDL_DestroyWindow(static_cast<SDL_Window*>(window_));
+  if (sdl_video_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+std::string game_window::open(const window_options& o) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return std::string("cannot start SDL video: ") + SDL_GetError();
+  sdl_video_ = true;
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  // 24 bits keep distant terrain apart from what stands on it, even through a 3 degree scope.
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  else flags |= SDL_WINDOW_RESIZABLE;
+  SDL_Window* w = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height,
+                                   flags);
+  if (!w) return std::string("cannot open the window: ") + SDL_GetError();
+  window_ = w;
+  SDL_GLContext c = SDL_GL_CreateContext(w);
+  if (!c) return std::string("cannot create an OpenGL 3.3 core context: ") + SDL_GetError();
+  context_ = c;
+  if (epoxy_gl_version() < 33) return "OpenGL 3.3 is needed, the driver gives " + std::to_string(epoxy_gl_version());
+  // Xvfb refuses to change the swap interval; frames then simply come as fast as they are drawn.
+  if (SDL_GL_SetSwapInterval(o.vsync ? 1 : 0) != 0 && o.vsync) SDL_GL_SetSwapInterval(-1);
+  return "";
+}
+
+void game_window::present() { SDL_GL_SwapWindow(static_cast<SDL_Window*>(window_)); }
+
+int game_window::width() const {
+  int w = 0, h = 0;
+  SDL_GL_GetDrawableSize(static_cast<SDL_Window*>(window_), &w, &h);
+  return w;
+}
+
+int game_window::height() const {
+  int w = 0, h = 0;
+  SDL_GL_GetDrawableSize(static_cast<SDL_Window*>(window_), &w, &h);
+  return h;
+}
+
+}  // namespace platform

@@ -1,0 +1,62 @@
+#include "platform/gl_mesh.h"
+
+#include <utility>
+
+#include <epoxy/gl.h>
+
+namespace platform {
+
+gl_mesh::gl_mesh(gl_mesh&& other) noexcept
+    : vao_(std::exchange(other.vao_, 0)), vbo_(std::exchange(other.vbo_, 0)), ibo_(std::exchange(other.ibo_, 0)),
+      count_(std::exchange(other.count_, 0)) {}
+
+gl_mesh& gl_mesh::operator=(gl_mesh&& other) noexcept {
+  if (this != &other) {
+    release();
+    vao_ = std::exchange(other.vao_, 0);
+    vbo_ = std::exchange(other.vbo_, 0);
+    ibo_ = std::exchange(other.ibo_, 0);
+    count_ = std::exchange(other.count_, 0);
+  }
+  return *this;
+}
+
+gl_mesh::~gl_mesh() { release(); }
+
+void gl_mesh::release() {
+  if (vao_) glDeleteVertexArrays(1, &vao_);
+  if (vbo_) glDeleteBuffers(1, &vbo_);
+  if (ibo_) glDeleteBuffers(1, &ibo_);
+  vao_ = vbo_ = ibo_ = 0;
+  count_ = 0;
+}
+
+void gl_mesh::upload(const mesh_data& data) {
+  if (!vao_) {
+    glGenVertexArrays(1, &vao_);
+    glGenBuffers(1, &vbo_);
+    glGenBuffers(1, &ibo_);
+  }
+  glBindVertexArray(vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(mesh_vertex)),
+               data.vertices.data(), GL_STATIC_DRAW);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)),
+               data.indices.data(), GL_STATIC_DRAW);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(mesh_vertex), nullptr);
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(mesh_vertex),
+                        reinterpret_cast<const void*>(offsetof(mesh_vertex, normal)));
+  glBindVertexArray(0);
+  count_ = static_cast<int>(data.indices.size());
+}
+
+void gl_mesh::draw() const {
+  if (!count_) return;
+  glBindVertexArray(vao_);
+  glDrawElements(GL_TRIANGLES, count_, GL_UNSIGNED_INT, nullptr);
+}
+
+}  // namespace platform

@@ -1,0 +1,155 @@
+#include "platform/mesh_data.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+using engine::vec3;
+
+namespace {
+constexpr float pi = 3.14159265358979f;
+
+// Keeps the outward rule whichever way the caller listed the corners.
+void add_triangle(mesh_data& m, std::uint32_t a, std::uint32_t b, std::uint32_t c, vec3 outward) {
+  const vec3 n = glm::cross(m.vertices[b].position - m.vertices[a].position,
+                            m.vertices[c].position - m.vertices[a].position);
+  if (glm::dot(n, outward) < 0) std::swap(b, c);
+  m.indices.insert(m.indices.end(), {a, b, c});
+}
+
+// A latitude band grid of the unit-diameter sphere between two polar angles.
+mesh_data sphere_band(int segments, int rings, float theta0, float theta1) {
+  mesh_data m;
+  for (int r = 0; r <= rings; ++r) {
+    const float theta = theta0 + (theta1 - theta0) * static_cast<float>(r) / rings;
+    for (int s = 0; s <= segments; ++s) {
+      const float phi = 2 * pi * static_cast<float>(s) / segments;
+      const vec3 n(std::sin(theta) * std::cos(phi), std::cos(theta), std::sin(theta) * std::sin(phi));
+      m.vertices.push_back({n * 0.5f, n});
+    }
+  }
+  const auto at = [&](int r, int s) { return static_cast<std::uint32_t>(r * (segments + 1) + s); };
+  for (int r = 0; r < rings; ++r)
+    for (int s = 0; s < segments; ++s) {
+      const vec3 out = m.vertices[at(r, s)].normal + m.vertices[at(r + 1, s + 1)].normal;
+      // Skip the slivers at the poles, where two corners coincide.
+      if (glm::length(m.vertices[at(r, s)].position - m.vertices[at(r, s + 1)].position) > 1e-6f)
+        add_triangle(m, at(r, s), at(r, s + 1), at(r + 1, s + 1), out);
+      if (glm::length(m.vertices[at(r + 1, s)].position - m.vertices[at(r + 1, s + 1)].position) > 1e-6f)
+        add_triangle(m, at(r, s), at(r + 1, s + 1), at(r + 1, s), out);
+    }
+  return m;
+}
+}  // namespace
+
+mesh_data box_mesh() {
+  mesh_data m;
+  const vec3 normals[6] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
+  for (const vec3& n : normals) {
+    // Two axes spanning the face.
+    const vec3 u = std::abs(n.y) > 0.5f ? vec3(1, 0, 0) : vec3(0, 1, 0);
+    const vec3 v = glm::cross(n, u);
+    const auto base = static_cast<std::uint32_t>(m.vertices.size());
+    for (const auto& [a, b] : {std::pair{-1.f, -1.f}, {1.f, -1.f}, {1.f, 1.f}, {-1.f, 1.f}})
+      m.vertices.push_back({(n + u * a + v * b) * 0.5f, n});
+    add_triangle(m, base, base + 1, base + 2, n);
+    add_triangle(m, base, base + 2, base + 3, n);
+  }
+  return m;
+}
+
+mesh_data sphere_mesh(int segments, int rings) { return sphere_band(segments, rings, 0.0f, pi); }
+
+mesh_data hemisphere_mesh(int segments, int rings, bool upper) {
+  return upper ? sphere_band(segments, rings, 0.0f, pi / 2) : sphere_band(segments, rings, pi / 2, pi);
+}
+
+mesh_data cylinder_mesh(int segments) {
+  mesh_data m;
+  for (int s = 0; s <= segments; ++s) {
+    const float phi = 2 * pi * static_cast<float>(s) / segments;
+    const vec3 n(std::cos(phi), 0, std::sin(phi));
+    m.vertices.push_back({n * 0.5f + vec3(0, -0.5f, 0), n});
+    m.vertices.push_back({n * 0.5f + vec3(0, 0.5f, 0), n});
+  }
+  for (int s = 0; s < segments; ++s) {
+    const auto i = static_cast<std::uint32_t>(2 * s);
+    const vec3 out = m.vertices[i].normal + m.vertices[i + 2].normal;
+    add_triangle(m, i, i + 2, i + 3, out);
+    add_triangle(m, i, i + 3, i + 1, out);
+  }
+  for (const float y : {-0.5f, 0.5f}) {
+    const vec3 n(0, y * 2, 0);
+    const auto centre = static_cast<std::uint32_t>(m.vertices.size());
+    m.vertices.push_back({vec3(0, y, 0), n});
+    for (int s = 0; s <= segments; ++s) {
+      const float phi = 2 * pi * static_cast<float>(s) / segments;
+      m.vertices.push_back({vec3(std::cos(phi) * 0.5f, y, std::sin(phi) * 0.5f), n});
+    }
+    for (int s = 0; s < segments; ++s)
+      add_triangle(m, centre, centre + 1 + s, centre + 2 + s, n);
+  }
+  return m;
+}
+
+mesh_data plane_mesh() {
+  mesh_data m;
+  const vec3 n(0, 1, 0);
+  for (const auto& [x, z] : {std::pair{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}})
+    m.vertices.push_back({vec3(x, 0, z), n});
+  add_triangle(m, 0, 1, 2, n);
+  add_triangle(m, 0, 2, 3, n);
+  return m;
+}
+
+mesh_data terrain_mesh(int columns, int rows, float cell, const std::vector<float>& heights, float tolerance,
+                       int max_quad) {
+  mesh_data m;
+  if (columns < 2 || rows < 2 || cell <= 0 ||
+      heights.size() != static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows))
+    return m;
+  const auto h = [&](int c, int r) {
+    c = std::clamp(c, 0, columns - 1);
+    r = std::clamp(r, 0, rows - 1);
+    return heights[static_cast<std::size_t>(r) * columns + c];
+  };
+  for (int r = 0; r < rows; ++r)
+    for (int c = 0; c < columns; ++c) {
+      // Central differences (one-sided at the border) give the slope along x and z.
+      const float dx = (h(c + 1, r) - h(c - 1, r)) / (cell * static_cast<float>(std::min(c + 1, columns - 1) - std::max(c - 1, 0)));
+      const float dz = (h(c, r + 1) - h(c, r - 1)) / (cell * static_cast<float>(std::min(r + 1, rows - 1) - std::max(r - 1, 0)));
+      m.vertices.push_back({vec3(c * cell, h(c, r), r * cell), glm::normalize(vec3(-dx, 1.0f, -dz))});
+    }
+  const auto at = [&](int c, int r) { return static_cast<std::uint32_t>(r * columns + c); };
+  // Software rasterisers pay per triangle edge, so flat stretches become one quad of up to
+  // max_quad cells: a block is kept whole when every sample in it lies on the plane of its corners.
+  const auto planar = [&](int c0, int r0, int c1, int r1) {
+    const float h00 = h(c0, r0), dc = (h(c1, r0) - h00) / static_cast<float>(c1 - c0),
+                dr = (h(c0, r1) - h00) / static_cast<float>(r1 - r0);
+    for (int r = r0; r <= r1; ++r)
+      for (int c = c0; c <= c1; ++c)
+        if (std::abs(h(c, r) - (h00 + dc * static_cast<float>(c - c0) + dr * static_cast<float>(r - r0))) > tolerance)
+          return false;
+    return true;
+  };
+  const auto emit = [&](int c0, int r0, int c1, int r1) {
+    add_triangle(m, at(c0, r0), at(c1, r0), at(c1, r1), vec3(0, 1, 0));
+    add_triangle(m, at(c0, r0), at(c1, r1), at(c0, r1), vec3(0, 1, 0));
+  };
+  const auto split = [&](auto& self, int c0, int r0, int c1, int r1) -> void {
+    if ((c1 - c0 == 1 && r1 - r0 == 1) || (c1 - c0 <= max_quad && r1 - r0 <= max_quad && planar(c0, r0, c1, r1))) {
+      emit(c0, r0, c1, r1);
+      return;
+    }
+    const int cm = c1 - c0 > 1 ? (c0 + c1) / 2 : c1, rm = r1 - r0 > 1 ? (r0 + r1) / 2 : r1;
+    self(self, c0, r0, cm, rm);
+    if (cm < c1) self(self, cm, r0, c1, rm);
+    if (rm < r1) self(self, c0, rm, cm, r1);
+    if (cm < c1 && rm < r1) self(self, cm, rm, c1, r1);
+  };
+  split(split, 0, 0, columns - 1, rows - 1);
+  return m;
+}
+
+}  // namespace platform

@@ -1,0 +1,37 @@
+#pragma once
+// Triangle meshes built on the CPU: the unit primitives the renderer scales per object, and terrain
+// from a height field. Triangles wind so that cross(b - a, c - a) points out of the surface.
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace platform {
+
+struct mesh_vertex {
+  engine::vec3 position;
+  engine::vec3 normal;
+};
+
+struct mesh_data {
+  std::vector<mesh_vertex> vertices;
+  std::vector<std::uint32_t> indices;  // three per triangle
+};
+
+/// A box from -0.5 to 0.5 on each axis, flat-shaded.
+mesh_data box_mesh();
+/// A sphere of diameter 1 around the origin.
+mesh_data sphere_mesh(int segments, int rings);
+/// The upper (+y) or lower half of the diameter-1 sphere, for capsule ends.
+mesh_data hemisphere_mesh(int segments, int rings, bool upper);
+/// A capped cylinder of diameter 1 and height 1 around the origin, axis along y.
+mesh_data cylinder_mesh(int segments);
+/// A 1x1 square in the xz plane facing +y.
+mesh_data plane_mesh();
+/// The terrain of a height field: sample (c, r) at (c * cell, heights[r * columns + c], r * cell),
+/// with smooth normals; empty when the field is malformed. Blocks of up to `max_quad` cells whose
+/// samples lie within `tolerance` of one plane are drawn as a single quad.
+mesh_data terrain_mesh(int columns, int rows, float cell_size, const std::vector<float>& heights,
+                       float tolerance = 0.005f, int max_quad = 8);
+
+}  // namespace platform

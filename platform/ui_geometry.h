@@ -1,0 +1,59 @@
+#pragma once
+// UI drawn as small triangles on the 1920x1080 canvas (origin bottom-left): solid quads, lines, discs
+// and rings, glyph quads, and the named pictures drawn from such pieces. Every vertex carries its
+// widget's fill (horizontal, vertical or radial cut-off), applied per pixel when drawn.
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace platform {
+
+enum class fill_mode { none = 0, horizontal = 1, vertical = 2, radial = 3 };
+
+/// The fill named in a ui_image ("none", "horizontal", "vertical", "radial").
+fill_mode fill_mode_of(const std::string& name);
+
+struct ui_vertex {
+  float x, y, u, v;
+  float r, g, b, a;
+  float fill_x, fill_y, fill_w, fill_h;  // the widget's rectangle the fill is measured in
+  float fill_kind, fill_amount;
+};
+
+class ui_geometry {
+ public:
+  /// Where solid pieces sample the atlas (its white block).
+  void set_white(float u, float v) { white_u_ = u, white_v_ = v; }
+  /// The fill applied to the pieces added after this call.
+  void set_fill(engine::vec4 rect, fill_mode mode, float amount);
+  void clear_fill() { set_fill(engine::vec4(0), fill_mode::none, 1.0f); }
+
+  /// A solid axis-aligned rectangle (x, y, w, h).
+  void quad(engine::vec4 rect, engine::vec4 color);
+  /// A textured rectangle (glyphs): rect in canvas units, uv rectangle in the atlas.
+  void textured_quad(engine::vec4 rect, engine::vec4 uv, engine::vec4 color);
+  /// A solid triangle.
+  void triangle(engine::vec2 a, engine::vec2 b, engine::vec2 c, engine::vec4 color);
+  /// A line segment `thickness` wide.
+  void line(engine::vec2 a, engine::vec2 b, float thickness, engine::vec4 color);
+  /// A ring between two radii (inner 0: a disc), as an ellipse when radii differ per axis.
+  void ring(engine::vec2 centre, engine::vec2 inner, engine::vec2 outer, engine::vec4 color, int segments = 48);
+  /// Everything in `rect` outside the circle (the scope's black surround); the centre lies inside rect.
+  void outside_circle(engine::vec4 rect, engine::vec2 centre, float radius, engine::vec4 color, int segments = 64);
+
+  /// Draws a named picture into `rect`; false when the name is unknown (nothing drawn).
+  bool picture(const std::string& name, engine::vec4 rect, engine::vec4 color);
+
+  const std::vector<ui_vertex>& vertices() const { return vertices_; }
+  void clear() { vertices_.clear(); }
+
+ private:
+  void vertex(engine::vec2 p, engine::vec2 uv, engine::vec4 color);
+  std::vector<ui_vertex> vertices_;
+  float white_u_ = 0, white_v_ = 0;
+  engine::vec4 fill_rect_{0.0f};
+  float fill_kind_ = 0, fill_amount_ = 1;
+};
+
+}  // namespace platform

@@ -1,0 +1,207 @@
+#include "platform/ui_renderer.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include <epoxy/gl.h>
+
+#include "engine/components/ui_rect.h"
+#include "engine/components/ui_widgets.h"
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
+#include "engine/core/world.h"
+#include "platform/utf8.h"
+
+namespace platform {
+
+using engine::vec2;
+using engine::vec4;
+
+namespace {
+const char* const ui_vertex_source = R"(#version 330 core
+layout(location = 0) in vec2 a_position;
+layout(location = 1) in vec2 a_uv;
+layout(location = 2) in vec4 a_color;
+layout(location = 3) in vec4 a_fill_rect;
+layout(location = 4) in vec2 a_fill;
+uniform vec2 u_canvas;
+out vec2 v_uv;
+out vec4 v_color;
+out vec2 v_canvas;
+flat out vec4 v_fill_rect;
+flat out vec2 v_fill;
+void main() {
+  v_uv = a_uv;
+  v_color = a_color;
+  v_canvas = a_position;
+  v_fill_rect = a_fill_rect;
+  v_fill = a_fill;
+  gl_Position = vec4(a_position / u_canvas * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* const ui_fragment_source = R"(#version 330 core
+in vec2 v_uv;
+in vec4 v_color;
+in vec2 v_canvas;
+flat in vec4 v_fill_rect;
+flat in vec2 v_fill;
+uniform sampler2D u_atlas;
+out vec4 o_color;
+void main() {
+  vec2 local = (v_canvas - v_fill_rect.xy) / max(v_fill_rect.zw, vec2(1e-3));
+  if (v_fill.x == 1.0 && local.x > v_fill.y) discard;
+  if (v_fill.x == 2.0 && local.y > v_fill.y) discard;
+  if (v_fill.x == 3.0) {
+    // Clockwise from twelve o'clock, as a timer ring empties.
+    vec2 d = local - 0.5;
+    float turn = atan(d.x, d.y) / 6.2831853;
+    if (turn < 0.0) turn += 1.0;
+    if (turn > v_fill.y) discard;
+  }
+  o_color = vec4(v_color.rgb, v_color.a * texture(u_atlas, v_uv).r);
+}
+)";
+}  // namespace
+
+ui_renderer::~ui_renderer() {
+  if (vao_) glDeleteVertexArrays(1, &vao_);
+  if (vbo_) glDeleteBuffers(1, &vbo_);
+}
+
+std::string ui_renderer::init(const std::string& font_file) {
+  if (auto e = program_.build(ui_vertex_source, ui_fragment_source); !e.empty()) return "ui program: " + e;
+  atlas_.init_texture();
+  geometry_.set_white(atlas_.white_u(), atlas_.white_v());
+  if (!font_file.empty()) {
+    if (auto e = atlas_.load(font_file); !e.empty()) std::fprintf(stderr, "sniper: font: %s; texts are not drawn\n", e.c_str());
+  }
+  glGenVertexArrays(1, &vao_);
+  glGenBuffers(1, &vbo_);
+  glBindVertexArray(vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  const GLsizei stride = sizeof(ui_vertex);
+  const int sizes[5] = {2, 2, 4, 4, 2};
+  std::size_t offset = 0;
+  for (int i = 0; i < 5; ++i) {
+    glEnableVertexAttribArray(static_cast<GLuint>(i));
+    glVertexAttribPointer(static_cast<GLuint>(i), sizes[i], GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offset * sizeof(float)));
+    offset += static_cast<std::size_t>(sizes[i]);
+  }
+  glBindVertexArray(0);
+  return "";
+}
+
+void ui_renderer::add_text(const std::string& text, vec4 rect, int font_size, const std::string& align, bool top,
+                           vec4 color) {
+  if (!atlas_.has_font() || text.empty() || font_size <= 0) return;
+  // Glyphs are rasterised at the window's pixel size, so text stays sharp at any resolution.
+  const int px = std::max(4, static_cast<int>(std::lround(static_cast<float>(font_size) * pixels_per_unit_)));
+  const float unit = 1.0f / pixels_per_unit_;  // canvas units per pixel
+  const std::vector<char32_t> cps = decode_utf8(text);
+  // Break into lines at newlines and wherever the next character would leave the rectangle.
+  std::vector<std::pair<std::size_t, std::size_t>> lines;
+  std::vector<float> widths;
+  std::size_t start = 0;
+  float width = 0;
+  for (std::size_t i = 0; i < cps.size(); ++i) {
+    if (cps[i] == U'\n') {
+      lines.emplace_back(start, i), widths.push_back(width);
+      start = i + 1, width = 0;
+      continue;
+    }
+    const glyph* g = atlas_.find(cps[i], px);
+    const float adv = g ? g->advance * unit : 0;
+    if (width + adv > rect.z && i > start && rect.z > 0) {
+      lines.emplace_back(start, i), widths.push_back(width);
+      start = i, width = 0;
+    }
+    width += adv;
+  }
+  lines.emplace_back(start, cps.size()), widths.push_back(width);
+  const float ascent = atlas_.ascent(px) * unit, descent = atlas_.descent(px) * unit;
+  const float line_height = (ascent - descent) * 1.15f;
+  const float block = line_height * static_cast<float>(lines.size());
+  float baseline = top ? rect.y + rect.w - ascent : rect.y + rect.w * 0.5f + block * 0.5f - ascent;
+  for (std::size_t l = 0; l < lines.size(); ++l, baseline -= line_height) {
+    float x = rect.x;
+    if (align == "center") x = rect.x + (rect.z - widths[l]) * 0.5f;
+    else if (align == "right") x = rect.x + rect.z - widths[l];
+    // Pixel-aligned pens keep glyph edges crisp.
+    float pen = std::round(x * pixels_per_unit_);
+    const float base_px = std::round(baseline * pixels_per_unit_);
+    for (std::size_t i = lines[l].first; i < lines[l].second; ++i) {
+      const glyph* g = atlas_.find(cps[i], px);
+      if (!g) continue;
+      if (g->width > 0) {
+        const float gx = (pen + static_cast<float>(g->x_offset)) * unit;
+        const float gy = (base_px - static_cast<float>(g->y_offset + g->height)) * unit;
+        geometry_.textured_quad(vec4(gx, gy, static_cast<float>(g->width) * unit, static_cast<float>(g->height) * unit),
+                                vec4(g->u0, g->v0, g->u1, g->v1), color);
+      }
+      pen += std::round(g->advance);
+    }
+  }
+}
+
+void ui_renderer::collect_widgets(engine::world& w) {
+  for (const auto& o : w.current_scene().objects()) {
+    if (o->destroyed() || !o->active()) continue;
+    const auto* rect_c = o->get<engine::ui_rect>();
+    if (!rect_c || !rect_c->enabled) continue;
+    const vec4 r = rect_c->canvas_rect();
+    if (const auto* img = o->get<engine::ui_image>(); img && img->enabled && img->color.w > 0) {
+      geometry_.set_fill(r, fill_mode_of(img->fill), img->fill_amount);
+      if (img->picture.empty()) {
+        geometry_.quad(r, img->color);
+      } else if (!geometry_.picture(img->picture, r, img->color)) {
+        if (reported_.insert(img->picture).second)
+          std::fprintf(stderr, "sniper: no picture \"%s\" (drawn as a flat colour)\n", img->picture.c_str());
+        geometry_.quad(r, img->color);
+      }
+      geometry_.clear_fill();
+    }
+    if (const auto* txt = o->get<engine::ui_text>(); txt && txt->enabled && txt->color.w > 0)
+      add_text(txt->text, r, txt->font_size, txt->align, false, txt->color);
+    if (const auto* in = o->get<engine::ui_input>(); in && in->enabled) {
+      const bool empty = in->text.empty();
+      add_text(empty ? in->placeholder : in->text, vec4(r.x + 12, r.y, r.z - 24, r.w), 32, "left", false,
+               empty ? vec4(0.6f, 0.6f, 0.6f, 1) : vec4(1));
+    }
+  }
+  // Labels use a top-left origin.
+  for (const auto& l : w.labels.labels()) {
+    const vec4 r(l.rect.x, engine::canvas_size.y - l.rect.y - l.rect.w, l.rect.z, l.rect.w);
+    add_text(l.text, r, l.size, "left", true, l.color);
+  }
+}
+
+void ui_renderer::draw(engine::world& w, int width, int height) {
+  pixels_per_unit_ = std::max(0.05f, static_cast<float>(height) / engine::canvas_size.y);
+  geometry_.clear();
+  collect_widgets(w);
+  if (atlas_.take_cleared()) {
+    // The atlas filled up mid-frame: earlier quads point at glyphs that are gone; lay out again.
+    geometry_.clear();
+    collect_widgets(w);
+  }
+  if (geometry_.vertices().empty()) return;
+  glViewport(0, 0, width, height);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  program_.use();
+  program_.set("u_canvas", engine::canvas_size);
+  program_.set("u_atlas", 0);
+  atlas_.bind();
+  glBindVertexArray(vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  const auto& v = geometry_.vertices();
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * sizeof(ui_vertex)), v.data(), GL_STREAM_DRAW);
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(v.size()));
+  glDisable(GL_BLEND);
+}
+
+}  // namespace platform

@@ -1,0 +1,103 @@
+#include "platform/window_session.h"
+
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+#include <SDL.h>
+
+#include "engine/core/world.h"
+#include "platform/audio_output.h"
+#include "platform/font_atlas.h"
+#include "platform/scene_renderer.h"
+#include "platform/screenshot.h"
+#include "platform/ui_renderer.h"
+
+namespace platform {
+
+struct window_session::parts {
+  game_window window;
+  scene_renderer scene;
+  ui_renderer ui;
+  input_mapper input;
+  audio_output audio;
+  bool screenshot_requested = false;
+};
+
+window_session::window_session() : p_(std::make_unique<parts>()) {}
+window_session::~window_session() = default;
+
+std::string window_session::open(const session_options& o) {
+  // The platform turns the mouse into finger 0 itself, and fingers must not arrive twice as clicks.
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  if (auto e = p_->window.open(o.window); !e.empty()) return e;
+  if (auto e = p_->scene.init(); !e.empty()) return e;
+  const std::string font = find_font_file(o.font_file);
+  if (font.empty())
+    std::fprintf(stderr, "sniper: no CJK font found (%s); texts are not drawn\n",
+                 o.font_file.empty() ? "install fonts-wqy-microhei or pass --font FILE" : o.font_file.c_str());
+  if (auto e = p_->ui.init(font); !e.empty()) return e;
+  p_->input.set_touch_mode(o.touch_controls);
+  p_->input.set_tuning(o.tuning);
+  if (o.sound) p_->audio.open();
+  p_->audio.set_volume(o.volume);
+  return "";
+}
+
+bool window_session::pump(engine::world& w) {
+  SDL_Window* win = static_cast<SDL_Window*>(p_->window.handle());
+  bool focused = true;
+  SDL_Event e;
+  for (;;) {
+    const bool got = focused ? SDL_PollEvent(&e) != 0 : SDL_WaitEvent(&e) != 0;
+    if (!got) break;
+    if (e.type == SDL_QUIT) return false;
+    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+      focused = false;
+      p_->input.release_all(w);
+      p_->audio.pause(true);
+      continue;
+    }
+    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+      if (!focused) p_->audio.pause(false);
+      focused = true;
+      continue;
+    }
+    if (!focused) continue;
+    if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F12 && !e.key.repeat) p_->screenshot_requested = true;
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(win, &ww, &wh);
+    p_->input.handle(e, w, engine::vec2(static_cast<float>(ww), static_cast<float>(wh)));
+  }
+  p_->input.apply_cursor_lock(w);
+  return true;
+}
+
+void window_session::draw(engine::world& w, float dt) {
+  const int wd = p_->window.width(), ht = p_->window.height();
+  p_->scene.draw(w, wd, ht, dt);
+  p_->ui.draw(w, wd, ht);
+  p_->audio.sync(w);
+}
+
+void window_session::present() { p_->window.present(); }
+
+std::string window_session::screenshot(const std::string& path) {
+  const int wd = p_->window.width(), ht = p_->window.height();
+  return write_png(path, wd, ht, read_framebuffer(wd, ht));
+}
+
+bool window_session::take_screenshot_request() { return std::exchange(p_->screenshot_requested, false); }
+int window_session::width() const { return p_->window.width(); }
+int window_session::height() const { return p_->window.height(); }
+
+double seconds_now() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+void sleep_seconds(double s) {
+  if (s > 0) std::this_thread::sleep_for(std::chrono::duration<double>(s));
+}
+
+}  // namespace platform

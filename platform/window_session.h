@@ -1,0 +1,58 @@
+#pragma once
+// Everything a windowed run needs from the platform, behind one narrow interface so the app never
+// sees SDL or OpenGL: the window, the renderers, input, sound and screenshots.
+#include <memory>
+#include <string>
+
+#include "platform/game_window.h"
+#include "platform/input_mapper.h"
+
+namespace engine {
+class world;
+}
+
+namespace platform {
+
+struct session_options {
+  window_options window;
+  std::string font_file;  // "" finds the CJK font; a missing font skips text with one message
+  bool touch_controls = true;
+  look_tuning tuning;
+  float volume = 1.0f;
+  bool sound = true;
+};
+
+class window_session {
+ public:
+  window_session();
+  window_session(const window_session&) = delete;
+  window_session& operator=(const window_session&) = delete;
+  ~window_session();
+
+  /// Opens the window, GL, renderers, font and sound; "" or why the window cannot run.
+  std::string open(const session_options& options);
+  /// Handles waiting events into the world's input; false once the player closed the window.
+  /// Blocks while the window has no focus (sound paused), so no frames are fed meanwhile.
+  bool pump(engine::world& w);
+  /// Draws the world (3D view, then UI) and updates the sound; `dt` is the frame's time.
+  void draw(engine::world& w, float dt);
+  /// Shows the drawn frame.
+  void present();
+  /// Saves what was drawn last as a PNG; "" or the reason.
+  std::string screenshot(const std::string& path);
+  /// True once after the player pressed F12.
+  bool take_screenshot_request();
+  int width() const;
+  int height() const;
+
+ private:
+  struct parts;
+  std::unique_ptr<parts> p_;
+};
+
+/// Seconds on a steady clock.
+double seconds_now();
+/// Sleeps (roughly) that many seconds.
+void sleep_seconds(double s);
+
+}  // namespace platform

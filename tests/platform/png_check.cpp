@@ -1,0 +1,36 @@
+// png_check FILE WIDTH HEIGHT: exit 0 when the PNG has that size and shows a real picture: many
+// colours, none covering almost all of it (a blank, cleared-only or single-colour frame fails).
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+
+#include <stb_image.h>
+
+int main(int argc, char** argv) {
+  if (argc != 4) {
+    std::fprintf(stderr, "usage: png_check FILE WIDTH HEIGHT\n");
+    return 2;
+  }
+  int w = 0, h = 0, n = 0;
+  unsigned char* px = stbi_load(argv[1], &w, &h, &n, 3);
+  if (!px) {
+    std::fprintf(stderr, "cannot read %s\n", argv[1]);
+    return 1;
+  }
+  const int want_w = std::atoi(argv[2]), want_h = std::atoi(argv[3]);
+  int rc = 0;
+  if (w != want_w || h != want_h) {
+    std::fprintf(stderr, "size %dx%d, expected %dx%d\n", w, h, want_w, want_h);
+    rc = 1;
+  }
+  std::map<unsigned, long> counts;
+  const long total = static_cast<long>(w) * h;
+  for (long i = 0; i < total; ++i)
+    ++counts[(static_cast<unsigned>(px[3 * i]) << 16) | (static_cast<unsigned>(px[3 * i + 1]) << 8) | px[3 * i + 2]];
+  long most = 0;
+  for (const auto& [c, k] : counts) most = k > most ? k : most;
+  std::printf("%zu colours, the commonest covers %.1f%%\n", counts.size(), 100.0 * static_cast<double>(most) / static_cast<double>(total));
+  if (counts.size() < 64 || most * 10 > total * 9) rc = 1;
+  stbi_image_free(px);
+  return rc;
+}
