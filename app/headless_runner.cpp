@@ -53,16 +53,7 @@ int run_headless(runtime& rt, const std::vector<std::string>& args) {
   cli.add_option("--data-dir", opt.data_dir, "the player's data directory (progress store)");
   cli.add_option("--dump-state", opt.dump_file, "write the state dump to FILE, or - for standard output");
   cli.add_option("--set", opt.sets, "NAME=VALUE: set a static before the first scene (VALUE is JSON)");
-  std::vector<std::string> reversed(args.rbegin(), args.rend());
-  try {
-    cli.parse(reversed);
-  } catch (const CLI::ParseError& e) {
-    if (e.get_exit_code() == 0) {
-      std::cout << cli.help();
-      return 0;
-    }
-    return fail(e.what());
-  }
+  if (const auto code = parse_command_line(cli, args)) return *code;
   opt.level_given = cli.count("--level") > 0;
 
   engine::script script;

@@ -1,5 +1,10 @@
 #include "app/start_flags.h"
 
+#include <cstdio>
+#include <iostream>
+
+#include <CLI/CLI.hpp>
+
 #include "engine/services/statics_registry.h"
 
 namespace app {
@@ -23,6 +28,21 @@ std::string apply_start_flags(engine::statics_registry& statics, const start_fla
     if (!err.empty()) return "--set " + s + ": " + err;
   }
   return "";
+}
+
+std::optional<int> parse_command_line(CLI::App& cli, const std::vector<std::string>& args) {
+  std::vector<std::string> reversed(args.rbegin(), args.rend());  // CLI11 takes them last first
+  try {
+    cli.parse(reversed);
+  } catch (const CLI::ParseError& e) {
+    if (e.get_exit_code() == 0) {
+      std::cout << cli.help();
+      return 0;
+    }
+    std::fprintf(stderr, "sniper: %s\n", e.what());
+    return 2;
+  }
+  return std::nullopt;
 }
 
 }  // namespace app

@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 
+namespace CLI {
+class App;
+}
+
 namespace engine {
 class statics_registry;
 }
@@ -21,5 +25,9 @@ struct start_flags {
 /// Brings every static back to its start-of-process value, then applies the flags in order;
 /// "" or one line naming the flag and what is wrong.
 std::string apply_start_flags(engine::statics_registry& statics, const start_flags& flags);
+
+/// Parses the arguments (without the program name). Returns the exit code when the run ends here
+/// (help printed: 0; a bad flag: its message on standard error and 2), else nothing.
+std::optional<int> parse_command_line(CLI::App& cli, const std::vector<std::string>& args);
 
 }  // namespace app

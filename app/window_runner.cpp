@@ -79,16 +79,7 @@ int run_window(runtime& rt, const std::vector<std::string>& args) {
   cli.add_flag("--exit", opt.exit_after_screenshot, "quit after the screenshot");
   cli.add_option("--bench-frames", opt.bench_frames, "draw N frames as fast as possible and print fps and p99")
       ->check(CLI::PositiveNumber);
-  std::vector<std::string> reversed(args.rbegin(), args.rend());
-  try {
-    cli.parse(reversed);
-  } catch (const CLI::ParseError& e) {
-    if (e.get_exit_code() == 0) {
-      std::cout << cli.help();
-      return 0;
-    }
-    return fail(e.what());
-  }
+  if (const auto code = parse_command_line(cli, args)) return *code;
   if (opt.exit_after_screenshot && opt.screenshot.first <= 0) return fail("--exit needs --screenshot-after-frames");
   if (cli.count("--screenshot-after-frames") && opt.screenshot.first <= 0)
     return fail("--screenshot-after-frames: N must be 1 or more");
