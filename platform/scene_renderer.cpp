@@ -30,10 +30,6 @@ const vec3 ground_ambient(0.25f, 0.23f, 0.2f);
 constexpr float fog_density = 0.0016f;
 }  // namespace
 
-glm::mat4 view_matrix_of(const glm::mat4& camera_world) {
-  return glm::scale(glm::mat4(1.0f), vec3(1.0f, 1.0f, -1.0f)) * glm::inverse(camera_world);
-}
-
 scene_renderer::~scene_renderer() {
   if (sky_vao_) glDeleteVertexArrays(1, &sky_vao_);
   if (particle_vao_) glDeleteVertexArrays(1, &particle_vao_);
@@ -243,9 +239,8 @@ void scene_renderer::draw(engine::world& w, int width, int height, float dt) {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   if (!cam) return;
   const float aspect = height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1.0f;
-  const glm::mat4 view = view_matrix_of(cam->owner().world_matrix());
-  const glm::mat4 projection =
-      glm::perspective(glm::radians(cam->field_of_view), aspect, cam->near_clip, cam->far_clip);
+  const glm::mat4 view = cam->view_matrix();
+  const glm::mat4 projection = cam->projection(aspect);
   const glm::mat4 view_projection = projection * view;
   eye_ = cam->owner().position();
 

@@ -72,7 +72,4 @@ class scene_renderer {
   engine::vec3 eye_{0.0f};
 };
 
-/// The view matrix of a camera pose: our +z-forward frame mirrored into GL's -z-forward convention.
-glm::mat4 view_matrix_of(const glm::mat4& camera_world);
-
 }  // namespace platform

@@ -121,11 +121,10 @@ void animator::apply_pose(const clip& c, float t) {
 void animator::service_step(float dt) {
   if (!enabled || !owner().active()) return;
   // Transitions fire when their parameter changes to the value, not every frame it holds it.
-  for (const auto& t : parsed_) {
+  for (auto& t : parsed_) {
     const int v = get_int(t.param);
-    auto seen = last_seen_.find(t.param + ">" + t.target);
-    const bool changed = seen == last_seen_.end() || seen->second != v;
-    last_seen_[t.param + ">" + t.target] = v;
+    const bool changed = t.last_seen != v;
+    t.last_seen = v;
     if (changed && v == t.value) play(t.target);
   }
   if (state.empty()) return;

@@ -4,6 +4,7 @@
 // reach the object's components as by-name messages.
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,12 +48,12 @@ class animator : public component_of<animator> {
     std::string param;
     int value = 0;
     std::string target;
+    std::optional<int> last_seen;  // the parameter's value at the last step
   };
   const clip* clip_of(const std::string& state_name);
   void apply_pose(const clip& c, float t);
   std::map<std::string, std::shared_ptr<clip>> clips_;
   std::vector<transition> parsed_;
-  std::map<std::string, int> last_seen_;
   bool entered_ = false;
 };
 

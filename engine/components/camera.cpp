@@ -14,6 +14,14 @@ void camera::describe(class_builder<camera>& b) {
       .field("clear_color", &camera::clear_color);
 }
 
+glm::mat4 camera::view_matrix() const {
+  return glm::scale(glm::mat4(1.0f), vec3(1.0f, 1.0f, -1.0f)) * glm::inverse(owner().world_matrix());
+}
+
+glm::mat4 camera::projection(float aspect) const {
+  return glm::perspective(glm::radians(field_of_view), aspect, near_clip, far_clip);
+}
+
 camera* camera::main_of(const scene& s) {
   camera* first = nullptr;
   for (const auto& o : s.objects()) {

@@ -18,6 +18,12 @@ class camera : public component_of<camera> {
   int depth = 0;
   vec4 clear_color{0.55f, 0.7f, 0.9f, 1.0f};
 
+  /// World to view space. Cameras look along +z with +x to the right; the view mirrors z so that
+  /// the usual right-handed projection (looking down -z) applies.
+  glm::mat4 view_matrix() const;
+  /// View to clip space for a screen of that width/height ratio.
+  glm::mat4 projection(float aspect) const;
+
   /// The shown main camera of the scene (or the first shown camera), or nullptr.
   static camera* main_of(const scene& s);
 };

@@ -218,9 +218,11 @@ void scene::remove_collider(collider& c) {
 }
 
 void scene::step_services(float dt) {
-  // Animation and agents move transforms, colliders follow, then bodies and triggers. Copies of the
-  // lists, because an animation event may create or destroy objects.
-  const std::vector<component*> services = services_;
+  // Animation and agents move transforms, colliders follow, then bodies and triggers. A copy of the
+  // list, because an animation event may create or destroy objects; kept as a member so the frame
+  // does not allocate.
+  services_scratch_ = services_;
+  const std::vector<component*>& services = services_scratch_;
   for (component* c : services)
     if (c->set_up_ && !c->owner().destroyed_) c->service_step(dt);
   agents_->step(dt);

@@ -103,6 +103,7 @@ class scene {
   std::vector<component*> pending_setup_;
   std::vector<component*> pending_attach_;
   std::vector<component*> services_;
+  std::vector<component*> services_scratch_;
   std::vector<collider*> colliders_;
   bool any_destroyed_ = false;
   std::unique_ptr<physics_world> physics_;

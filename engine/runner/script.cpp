@@ -95,13 +95,8 @@ bool screen_point_of(world& w, const std::string& name, vec2& out) {
   }
   const camera* cam = camera::main_of(w.current_scene());
   if (!cam) return false;
-  const object& co = cam->owner();
-  const glm::mat4 view = glm::inverse(co.world_matrix());
-  const glm::mat4 proj = glm::perspective(glm::radians(cam->field_of_view), canvas_size.x / canvas_size.y,
-                                          cam->near_clip, cam->far_clip);
-  // Our cameras look along +z with +x to the right; the projection wants -z, so mirror z.
-  const glm::mat4 flip = glm::scale(glm::mat4(1.0f), vec3(1.0f, 1.0f, -1.0f));
-  const glm::vec4 clip = proj * flip * view * glm::vec4(aim_point_of(*o), 1.0f);
+  const glm::vec4 clip = cam->projection(canvas_size.x / canvas_size.y) * cam->view_matrix() *
+                         glm::vec4(aim_point_of(*o), 1.0f);
   if (clip.w <= 0) return false;
   out = vec2((clip.x / clip.w * 0.5f + 0.5f) * canvas_size.x, (clip.y / clip.w * 0.5f + 0.5f) * canvas_size.y);
   return true;

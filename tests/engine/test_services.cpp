@@ -5,6 +5,7 @@
 #include "engine/components/animator.h"
 #include "engine/components/nav_agent.h"
 #include "engine/components/rigid_body.h"
+#include "engine/runner/script.h"
 #include "engine/components/ui_rect.h"
 #include "engine/components/ui_widgets.h"
 #include "engine/services/random_source.h"
@@ -198,4 +199,28 @@ TEST(Ui, RectanglesAnchorInTheirParentAndButtonsRunTheirOperation) {
   EXPECT_EQ(f.scene().find("target")->get<probe>()->events.size(), 1u);
   f.scene().find("panel")->set_active(false);
   EXPECT_EQ(button_at(f.scene(), {1700, 120}), nullptr);
+}
+
+TEST(Camera, ObjectsProjectOntoTheCanvasAsThePlayerSeesThem) {
+  world_fixture f;
+  ASSERT_EQ(f.add(R"({"objects": [
+      {"name": "eye", "position": [0, 2, 0], "components": {"camera": {"main": true, "field_of_view": 60}}},
+      {"name": "ahead", "position": [0, 2, 20]},
+      {"name": "right", "position": [5, 2, 20]},
+      {"name": "above", "position": [0, 6, 20]},
+      {"name": "behind", "position": [0, 2, -20]}]})"),
+            "");
+  vec2 p;
+  ASSERT_TRUE(screen_point_of(*f.w, "ahead", p));
+  EXPECT_NEAR(p.x, 960.0f, 0.5f);
+  EXPECT_NEAR(p.y, 540.0f, 0.5f);
+  ASSERT_TRUE(screen_point_of(*f.w, "right", p));
+  EXPECT_GT(p.x, 1100.0f);  // +x is the player's right
+  ASSERT_TRUE(screen_point_of(*f.w, "above", p));
+  EXPECT_GT(p.y, 640.0f);  // the canvas grows upward
+  EXPECT_FALSE(screen_point_of(*f.w, "behind", p));
+  // Turning the camera toward "right" brings it to the centre.
+  f.scene().find("eye")->set_rotation(look_rotation(vec3(5, 0, 20)));
+  ASSERT_TRUE(screen_point_of(*f.w, "right", p));
+  EXPECT_NEAR(p.x, 960.0f, 0.5f);
 }
