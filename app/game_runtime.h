@@ -1,5 +1,7 @@
 #pragma once
 // Wiring: which component classes and statics this program has, and how the runner reaches them.
+#include <functional>
+
 #include "engine/core/class_info.h"
 #include "engine/runner/script.h"
 #include "engine/services/statics_registry.h"
@@ -12,6 +14,24 @@ struct runtime {
   engine::statics_registry statics;
   /// Turns the player's view for the script's look_at; empty until a scene has a player view.
   engine::look_at_hook look_at;
+  /// Gives the game's statics the world of a run (nullptr when it ends).
+  std::function<void(engine::world*)> attach_world;
+};
+
+/// Attaches a world to the game for as long as it lives in a runner's scope.
+class attached_world {
+ public:
+  attached_world(runtime& rt, engine::world& w) : rt_(rt) {
+    if (rt_.attach_world) rt_.attach_world(&w);
+  }
+  ~attached_world() {
+    if (rt_.attach_world) rt_.attach_world(nullptr);
+  }
+  attached_world(const attached_world&) = delete;
+  attached_world& operator=(const attached_world&) = delete;
+
+ private:
+  runtime& rt_;
 };
 
 /// Fills the registries with the engine's, the demo's and the game's classes and statics.

@@ -76,6 +76,7 @@ int run_headless(runtime& rt, const std::vector<std::string>& args) {
   if (const std::string err = apply_start_flags(rt.statics, flags); !err.empty()) return fail(err);
 
   engine::world w(rt.classes, rt.statics, cfg);
+  const attached_world attached(rt, w);
   const std::string err = w.load_scene_now(opt.scene);
   if (!err.empty()) return fail("scene \"" + opt.scene + "\": " + err);
 

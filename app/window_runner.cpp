@@ -111,6 +111,7 @@ int run_window(runtime& rt, const std::vector<std::string>& args) {
   // Real time: later scene loads run beside the frames.
   cfg.deterministic = false;
   engine::world w(rt.classes, rt.statics, cfg);
+  const attached_world attached(rt, w);
   if (const std::string err = w.load_scene_now(opt.scene); !err.empty())
     return fail("scene \"" + opt.scene + "\": " + err);
 

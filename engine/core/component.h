@@ -23,7 +23,7 @@ class component {
   /// Once per frame while the object is active in the hierarchy and the component is enabled.
   virtual void step() {}
   /// Immediate-mode labels, once per frame after every step.
-  virtual void draw_labels(label_sink&) {}
+  virtual void draw_labels(label_sink&) { draws_no_labels_ = true; }
   /// A trigger volume on this object was entered by `other`'s collider, or this object entered one.
   virtual void on_contact(object& /*other*/) {}
   /// Engine components hook into the scene's services here (colliders, agents); game components don't.
@@ -53,6 +53,8 @@ class component {
   friend class scene;
   object* owner_ = nullptr;
   bool set_up_ = false;
+  // Set by the base draw_labels: a class that does not override it is skipped by later label passes.
+  bool draws_no_labels_ = false;
 };
 
 /// Base for concrete component classes: gives each class the one class_info the registry fills.

@@ -9,6 +9,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "engine/core/object_ref.h"
 
 namespace engine {
 
@@ -116,5 +117,8 @@ class object : public std::enable_shared_from_this<object> {
   std::uint64_t transform_serial_ = 0;
   std::vector<std::unique_ptr<component>> components_;
 };
+
+template <class T>
+comp_ref<T>::comp_ref(T* c) : owner_(c ? &c->owner() : nullptr), ptr_(c) {}
 
 }  // namespace engine

@@ -202,7 +202,7 @@ void scene::draw_labels(label_sink& sink) {
   const std::size_t n = step_order_.size();
   for (std::size_t i = 0; i < n; ++i) {
     component* c = step_order_[i];
-    if (!c->set_up_ || !c->enabled || c->owner().destroyed_ || !c->owner().active()) continue;
+    if (c->draws_no_labels_ || !c->set_up_ || !c->enabled || c->owner().destroyed_ || !c->owner().active()) continue;
     c->draw_labels(sink);
   }
 }

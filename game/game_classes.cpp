@@ -1,0 +1,27 @@
+#include "game/game_classes.h"
+
+#include "engine/core/world.h"
+#include "game/characters/character_classes.h"
+#include "game/hitzones/hitzone_classes.h"
+#include "game/player/player_classes.h"
+#include "game/props/prop_classes.h"
+#include "game/state/dan_li.h"
+#include "game/state/game_world.h"
+#include "game/state/state_classes.h"
+
+namespace game {
+
+void register_game(engine::class_registry& classes, engine::statics_registry& statics) {
+  register_state(classes, statics);
+  register_player(classes, statics);
+  register_hitzones(classes, statics);
+  register_characters(classes, statics);
+  register_props(classes, statics);
+}
+
+void attach_world(engine::world* w) {
+  set_game_world(w);
+  if (w) dan_li::load_assets(w->assets);
+}
+
+}  // namespace game

@@ -1,0 +1,24 @@
+#pragma once
+// The game's side of the wiring: every component class and static of the game, the world the statics
+// act on, and the runner's look_at aid.
+#include "engine/core/class_info.h"
+#include "engine/core/math.h"
+#include "engine/services/statics_registry.h"
+
+namespace engine {
+class world;
+}
+
+namespace game {
+
+/// Adds every game component class and every process-wide static (with its reset) to the registries.
+void register_game(engine::class_registry& classes, engine::statics_registry& statics);
+
+/// Gives the statics the world they act on (scene changes, the store, assets) and runs the catalogue's
+/// asset loading; nullptr detaches them when the world goes.
+void attach_world(engine::world* w);
+
+/// Turns the rifle rig's view so the screen centre points at `target`; false without a rig.
+bool look_at(engine::world& w, engine::vec3 target);
+
+}  // namespace game

@@ -1,0 +1,10 @@
+#pragma once
+// The props' classes and statics.
+#include "engine/core/class_info.h"
+#include "engine/services/statics_registry.h"
+
+namespace game {
+
+void register_props(engine::class_registry& classes, engine::statics_registry& statics);
+
+}  // namespace game

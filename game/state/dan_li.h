@@ -1,0 +1,79 @@
+#pragma once
+// The process-wide state of the game: progress, the hand-over between menu and level, the flags a level
+// shares between its components, and the rifle catalogue. Every member is static and outlives scenes.
+#include <array>
+#include <memory>
+#include <string>
+
+namespace engine {
+class asset_library;
+class scene_load;
+class statics_registry;
+}  // namespace engine
+
+namespace game {
+
+class dan_li {
+ public:
+  static constexpr int rifle_count = 12;
+  static constexpr int model_count = 24;
+  static constexpr int medal_flag_count = 120;
+  static constexpr int attribute_columns = 9;
+
+  // Progress and hand-over.
+  static int shi_fou_shi_yong_wu_qi;
+  static int wu_qi;
+  static int zi_ji_wu_qi;
+  static int shi_yong_wu_qi;
+  static int shi_yong_qian_xie_deng_ji;
+  static int zai_na_li_kan_guang_gao;
+  static int you_xi_ci_shu;
+  static bool shou_ji_dian_nao;
+  static int xun_zhang;
+  static int jin_bi;
+  static int zhuan_shi;
+  static int dang_qian_guan_ka;
+  static int tong_guo_guan_ka;
+  static bool kai_qi_jie_mian_cao_zuo;
+  static bool bao_jing_K;
+  static bool you_xi_shi_bai;
+  static std::shared_ptr<engine::scene_load> jin_du;
+
+  // Rifle catalogue.
+  static std::array<std::array<float, attribute_columns>, rifle_count> ju_ji_qiang_shu_xing;
+  static std::array<std::array<int, 4>, rifle_count> ju_ji_qiang_gou_mai_jia_qian;
+  static std::array<int, rifle_count> qiang_xie_de_fen;
+  static std::array<int, rifle_count> _ju_ji_qiang_huo_de;
+  static std::array<std::string, rifle_count> ju_ji_qiang_bei_jing;
+  /// Model asset paths, "" where the asset is missing or not a model.
+  static std::array<std::string, model_count> ju_ji_qiang_MO_XING;
+  /// The silenced shot's sound asset path, "" if missing or not a sound.
+  static std::string xiao_yin_kai_huo;
+  static std::array<int, medal_flag_count> guan_ka_xun_zhang_shu_liang;
+
+  /// The asset paths of the rifle models, in catalogue order, and of the firing sound.
+  static const std::array<const char*, model_count> model_paths;
+  static constexpr const char* firing_sound_path = "yin_yue/xiao_yin_kai_huo";
+
+  /// Starts loading the named scene; the handle goes into jin_du. Does nothing without a world.
+  static void jia_zai_chuang_jing(const std::string& chang_jing_ming);
+  /// Writes the saved progress in one store batch: all of it reaches the file, or none.
+  static void bao_cun_shu_ju();
+  /// Reads the saved progress back; a key never written reads as 0.
+  static void jia_zai_shu_ju();
+
+  /// Every static back to its start-of-process value (the catalogue's assets are loaded apart).
+  static void reset();
+  /// Fills the model and sound entries from the asset library (empty where missing).
+  static void load_assets(const engine::asset_library& assets);
+  /// Adds every static to the registry, with reset().
+  static void register_statics(engine::statics_registry& statics);
+
+  /// The upgraded value of a rifle attribute: base + base x growth x level, cut to a whole number for
+  /// damage (column 0) and magazine (column 3). Recoil (column 1) falls instead of growing.
+  static float upgraded_attribute(int rifle, int column, float level);
+  /// The fire interval in play, which upgrades shorten.
+  static float interval_in_play(int rifle, float level);
+};
+
+}  // namespace game

@@ -1,0 +1,38 @@
+#include "game/state/jia_zai_jin_du.h"
+
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
+#include "engine/core/world.h"
+#include "game/state/dan_li.h"
+
+namespace game {
+
+void jia_zai_jin_du::describe(engine::class_builder<jia_zai_jin_du>& b) {
+  b.field("jia_zai_jing_du_tiao", &jia_zai_jin_du::jia_zai_jing_du_tiao).field("shi_jian", &jia_zai_jin_du::shi_jian);
+}
+
+void jia_zai_jin_du::setup() {
+  if (engine::object* bar = owner_scene().find("jia_zai_jing_du_tiao"))
+    if (auto* image = bar->get<engine::ui_image>()) jia_zai_jing_du_tiao = engine::comp_ref<engine::ui_image>(image);
+  shi_jian = 0.0f;
+}
+
+void jia_zai_jin_du::step() {
+  // The step runs only while the screen is shown, so a gap since the last step means it was hidden and
+  // has been shown again: the new load gets a fresh timer and its bar fills again.
+  const long long frame = world().time.frame_count;
+  if (frame != last_step_frame_ + 1) shi_jian = 0.0f;
+  last_step_frame_ = frame;
+
+  if (shi_jian > 0.11f) return;
+  // No handle means this scene was the process's first, loaded before any change: nothing is pending.
+  const auto& load = dan_li::jin_du;
+  if (load && !load->done()) {
+    if (auto* bar = jia_zai_jing_du_tiao.get()) bar->fill_amount = load->progress();
+    return;
+  }
+  shi_jian += world().time.delta;
+  if (shi_jian >= 0.1f) owner().set_active(false);
+}
+
+}  // namespace game
