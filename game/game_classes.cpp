@@ -21,7 +21,11 @@ void register_game(engine::class_registry& classes, engine::statics_registry& st
 
 void attach_world(engine::world* w) {
   set_game_world(w);
-  if (w) dan_li::load_assets(w->assets);
+  if (!w) return;
+  dan_li::load_assets(w->assets);
+  // Several motions advance by a fixed step per frame and assume 60 frames a second, in every scene,
+  // whether or not it carries a frame counter.
+  w->time.target_frame_rate = 60;
 }
 
 }  // namespace game

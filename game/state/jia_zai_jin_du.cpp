@@ -18,8 +18,8 @@ void jia_zai_jin_du::setup() {
 }
 
 void jia_zai_jin_du::step() {
-  // The step runs only while the screen is shown, so a gap since the last step means it was hidden and
-  // has been shown again: the new load gets a fresh timer and its bar fills again.
+  // The step runs only while the screen is shown, so a gap since the last step means someone else hid
+  // it and has shown it again: the new load gets a fresh timer too.
   const long long frame = world().time.frame_count;
   if (frame != last_step_frame_ + 1) shi_jian = 0.0f;
   last_step_frame_ = frame;
@@ -32,7 +32,11 @@ void jia_zai_jin_du::step() {
     return;
   }
   shi_jian += world().time.delta;
-  if (shi_jian >= 0.1f) owner().set_active(false);
+  if (shi_jian >= 0.1f) {
+    owner().set_active(false);
+    // Whoever shows the screen next starts a new load, and its bar must fill again.
+    shi_jian = 0.0f;
+  }
 }
 
 }  // namespace game
