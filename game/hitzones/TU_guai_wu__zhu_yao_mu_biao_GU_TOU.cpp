@@ -1,0 +1,53 @@
+#include "game/hitzones/TU_guai_wu__zhu_yao_mu_biao_GU_TOU.h"
+
+#include "game/hitzones/hit_rules.h"
+#include "game/mission/GM_HB.h"
+#include "game/mission/GM_YS.h"
+
+namespace game {
+
+namespace {
+using Z = TU_guai_wu__zhu_yao_mu_biao_GU_TOU;
+}
+
+void Z::describe(engine::class_builder<Z>& b) {
+  b.field("gu_ge_lei_xing", &Z::gu_ge_lei_xing)
+      .field("TU_guai_wu", &Z::TU_guai_wu)
+      .field("_TU_guai_wu__zhu_yao_mu_biao", &Z::_TU_guai_wu__zhu_yao_mu_biao)
+      .field("huo_zhe", &Z::huo_zhe)
+      .op_int("ji_zhong", &Z::ji_zhong);
+}
+
+TU_guai_wu__zhu_yao_mu_biao* Z::zhu_ren() {
+  return hit_rules::find_owner(owner(), TU_guai_wu, _TU_guai_wu__zhu_yao_mu_biao);
+}
+
+void Z::setup() {
+  zhu_ren();
+  huo_zhe = true;
+}
+
+void Z::ji_zhong(int shang_hai) {
+  TU_guai_wu__zhu_yao_mu_biao* t = zhu_ren();
+  if (!t || t->yi_si_wang()) return;
+  switch (gu_ge_lei_xing) {
+    case 1: hit_rules::lower(t->sheng_ming, shang_hai); break;
+    case 2: hit_rules::lower(t->sheng_ming, hit_rules::minus_20(shang_hai)); break;
+    case 3: hit_rules::lower(t->sheng_ming, hit_rules::minus_50(shang_hai)); break;
+    default: return;
+  }
+  if (!huo_zhe || !t->yi_si_wang()) return;
+  huo_zhe = false;
+  if (gu_ge_lei_xing == 1) {
+    GM_YS::bao_tou_shu_liang += 1;
+    GM_HB::bao_tou_shu_liang += 1;
+    if (t->yi_dong_zhong > 0.1f && t->shi_fou_yi_dong) {
+      GM_YS::yi_dong_bao_tou_shu_liang += 1;
+      GM_HB::yi_dong_bao_tou_shu_liang += 1;
+    }
+  }
+  // A secondary high-value target falls without ceremony; only the mission's main target is shown.
+  if (t->mu_biao) hit_rules::start_bullet_camera();
+}
+
+}  // namespace game

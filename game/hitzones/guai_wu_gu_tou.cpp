@@ -1,0 +1,46 @@
+#include "game/hitzones/guai_wu_gu_tou.h"
+
+#include "game/hitzones/hit_rules.h"
+#include "game/mission/GM_gong_chang.h"
+#include "game/mission/GM_he_bian.h"
+
+namespace game {
+
+namespace {
+using Z = guai_wu_gu_tou;
+}
+
+void Z::describe(engine::class_builder<Z>& b) {
+  b.field("gu_ge_lei_xing", &Z::gu_ge_lei_xing)
+      .field("guai_wu", &Z::guai_wu)
+      .field("_xun_luo_guai_wu", &Z::_xun_luo_guai_wu)
+      .op_int("ji_zhong", &Z::ji_zhong);
+}
+
+xun_luo_guai_wu* Z::zhu_ren() { return hit_rules::find_owner(owner(), guai_wu, _xun_luo_guai_wu); }
+
+void Z::setup() { zhu_ren(); }
+
+void Z::ji_zhong(int shang_hai) {
+  xun_luo_guai_wu* g = zhu_ren();
+  if (!g || g->yi_si_wang()) return;
+  switch (gu_ge_lei_xing) {
+    case 1:
+    case 5: hit_rules::lower(g->sheng_ming, shang_hai); break;
+    case 2: hit_rules::lower(g->sheng_ming, hit_rules::minus_20(shang_hai)); break;
+    case 3:
+    case 4: hit_rules::lower(g->sheng_ming, hit_rules::minus_50(shang_hai)); break;
+    default: return;
+  }
+  // The death variant: 2 falls from a head hit, 3 from any other.
+  g->ji_zhong_bu_wei = gu_ge_lei_xing == 1 ? 2 : 3;
+  if (gu_ge_lei_xing == 1) {
+    GM_he_bian::bao_tou_shu += 1;
+    GM_gong_chang::bao_tou_shu += 1;
+  }
+  GM_he_bian::ji_zhong_shu += 1;
+  GM_gong_chang::ji_zhong_shu += 1;
+  if (g->yi_si_wang() && g->mu_biao_K && hit_rules::kill_camera_condition()) hit_rules::start_bullet_camera();
+}
+
+}  // namespace game

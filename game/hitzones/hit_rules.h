@@ -1,0 +1,52 @@
+#pragma once
+// What every hit zone shares: the losses by bone type, a health change that never heals, the test for
+// a stand-alone mission's deciding kill, the bullet camera's start, and finding the character a body
+// part belongs to.
+#include <algorithm>
+#include <limits>
+
+#include "engine/core/object.h"
+#include "engine/core/object_ref.h"
+
+namespace game::hit_rules {
+
+/// The damage less a fifth of it, the fifth cut toward zero after a single-precision product.
+inline int minus_20(int d) { return d - static_cast<int>(0.2f * static_cast<float>(d)); }
+/// The damage less half of it, the half cut toward zero after a single-precision product.
+inline int minus_50(int d) { return d - static_cast<int>(0.5f * static_cast<float>(d)); }
+
+/// Lowers health by `loss`. A loss below 0 (armour stronger than the bullet) leaves health as it
+/// was: a shot never heals.
+inline void lower(int& hp, int loss) {
+  if (loss <= 0) return;
+  const long long left = static_cast<long long>(hp) - loss;
+  hp = static_cast<int>(std::max<long long>(left, std::numeric_limits<int>::min()));
+}
+
+/// The stand-alone mission needs at most one more target kill, so this kill is the one that ends it.
+/// The counts are process-wide: in scenes whose manager never sets them they sit at 0 or below.
+bool kill_camera_condition();
+
+/// Starts the bullet camera: play input blocked, the rifle's kill moment raised.
+void start_bullet_camera();
+
+/// The character component a body part belongs to: taken from the owner object when the scene set
+/// one, else from the nearest object up the part's parent chain (the part first) that carries one,
+/// which then becomes the owner object. Remembered in `owner_component`; nullptr if there is none.
+template <class Owner>
+Owner* find_owner(engine::object& part, engine::obj_ref& owner_object, engine::comp_ref<Owner>& owner_component) {
+  if (Owner* known = owner_component.get()) return known;
+  Owner* found = nullptr;
+  if (engine::object* given = owner_object.get()) {
+    found = given->get<Owner>();
+  } else {
+    for (engine::object* o = &part; o && !found; o = o->parent()) {
+      found = o->get<Owner>();
+      if (found) owner_object = engine::obj_ref(o);
+    }
+  }
+  owner_component = engine::comp_ref<Owner>(found);
+  return found;
+}
+
+}  // namespace game::hit_rules

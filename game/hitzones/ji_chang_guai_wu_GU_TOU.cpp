@@ -1,0 +1,62 @@
+#include "game/hitzones/ji_chang_guai_wu_GU_TOU.h"
+
+#include "game/hitzones/hit_rules.h"
+#include "game/mission/GM_ji_chang.h"
+
+namespace game {
+
+namespace {
+using Z = ji_chang_guai_wu_GU_TOU;
+
+void count(int gu_ge_lei_xing) {
+  if (gu_ge_lei_xing == 1) GM_ji_chang::bao_tou_shu += 1;
+  GM_ji_chang::ji_zhong_shu += 1;
+}
+}  // namespace
+
+void Z::describe(engine::class_builder<Z>& b) {
+  b.field("gu_ge_lei_xing", &Z::gu_ge_lei_xing)
+      .field("guai_wu", &Z::guai_wu)
+      .field("_ji_chang_guai_wu", &Z::_ji_chang_guai_wu)
+      .op_int("ji_zhong", &Z::ji_zhong)
+      .op_int("ji_zhong_YOU_JUN", &Z::ji_zhong_YOU_JUN);
+}
+
+ji_chang_guai_wu* Z::zhu_ren() { return hit_rules::find_owner(owner(), guai_wu, _ji_chang_guai_wu); }
+
+void Z::setup() { zhu_ren(); }
+
+void Z::ji_zhong(int shang_hai) {
+  ji_chang_guai_wu* g = zhu_ren();
+  if (!g || g->yi_si_wang()) return;
+  switch (gu_ge_lei_xing) {
+    case 1:
+    case 5: hit_rules::lower(g->sheng_ming, shang_hai); break;
+    case 2: hit_rules::lower(g->sheng_ming, hit_rules::minus_20(shang_hai)); break;
+    case 3:
+    case 4: hit_rules::lower(g->sheng_ming, hit_rules::minus_50(shang_hai)); break;
+    default: return;
+  }
+  count(gu_ge_lei_xing);
+  // The airfield mission keeps its own kill goal; its last target kill is shown, an explosion's is not.
+  if (gu_ge_lei_xing <= 4 && g->yi_si_wang() && GM_ji_chang::ji_sha_jie_shu_shu_liang <= 1 && g->mu_biao_K)
+    hit_rules::start_bullet_camera();
+}
+
+void Z::ji_zhong_YOU_JUN(int shang_hai) {
+  ji_chang_guai_wu* g = zhu_ren();
+  if (!g || g->yi_si_wang()) return;
+  // The allies' fire only wears an enemy down: it does nothing to the head, and their kills are not
+  // the player's to watch.
+  switch (gu_ge_lei_xing) {
+    case 1: break;
+    case 5: hit_rules::lower(g->sheng_ming, shang_hai); break;
+    case 2: hit_rules::lower(g->sheng_ming, hit_rules::minus_20(shang_hai)); break;
+    case 3:
+    case 4: hit_rules::lower(g->sheng_ming, hit_rules::minus_50(shang_hai)); break;
+    default: return;
+  }
+  count(gu_ge_lei_xing);
+}
+
+}  // namespace game

@@ -1,0 +1,48 @@
+#include "game/hitzones/jin_wei_GAO_KONG_gu_ge.h"
+
+#include "game/hitzones/hit_rules.h"
+#include "game/mission/GM_HB.h"
+#include "game/mission/GM_YS.h"
+
+namespace game {
+
+namespace {
+using Z = jin_wei_GAO_KONG_gu_ge;
+}
+
+void Z::describe(engine::class_builder<Z>& b) {
+  b.field("gu_ge_lei_xing", &Z::gu_ge_lei_xing)
+      .field("jin_wei_GAO_KONG", &Z::jin_wei_GAO_KONG)
+      .field("_jin_wei_GAO_KONG", &Z::_jin_wei_GAO_KONG)
+      .field("huo_zhe", &Z::huo_zhe)
+      .op_int("ji_zhong", &Z::ji_zhong);
+}
+
+game::jin_wei_GAO_KONG* Z::zhu_ren() { return hit_rules::find_owner(owner(), jin_wei_GAO_KONG, _jin_wei_GAO_KONG); }
+
+void Z::setup() {
+  zhu_ren();
+  huo_zhe = true;
+}
+
+void Z::ji_zhong(int shang_hai) {
+  game::jin_wei_GAO_KONG* g = zhu_ren();
+  if (!g || g->yi_si_wang()) return;
+  switch (gu_ge_lei_xing) {
+    case 1: hit_rules::lower(g->sheng_ming, shang_hai); break;
+    case 2: hit_rules::lower(g->sheng_ming, hit_rules::minus_20(shang_hai)); break;
+    case 3: hit_rules::lower(g->sheng_ming, hit_rules::minus_50(shang_hai)); break;
+    default: return;
+  }
+  // The high guard counts nothing itself, so its zone counts the guard kill.
+  if (!huo_zhe || !g->yi_si_wang()) return;
+  huo_zhe = false;
+  GM_YS::ji_sha_jing_wei_shu_liang += 1;
+  GM_HB::ji_sha_jing_wei_shu_liang += 1;
+  if (gu_ge_lei_xing == 1) {
+    GM_YS::bao_tou_shu_liang += 1;
+    GM_HB::bao_tou_shu_liang += 1;
+  }
+}
+
+}  // namespace game

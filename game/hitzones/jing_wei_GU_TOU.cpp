@@ -1,0 +1,45 @@
+#include "game/hitzones/jing_wei_GU_TOU.h"
+
+#include "game/hitzones/hit_rules.h"
+#include "game/mission/GM_HB.h"
+#include "game/mission/GM_YS.h"
+
+namespace game {
+
+void jing_wei_GU_TOU::describe(engine::class_builder<jing_wei_GU_TOU>& b) {
+  b.field("gu_ge_lei_xing", &jing_wei_GU_TOU::gu_ge_lei_xing)
+      .field("jin_wei_", &jing_wei_GU_TOU::jin_wei_)
+      .field("_jing_wei", &jing_wei_GU_TOU::_jing_wei)
+      .field("huo_zhe", &jing_wei_GU_TOU::huo_zhe)
+      .op_int("ji_zhong", &jing_wei_GU_TOU::ji_zhong);
+}
+
+jing_wei* jing_wei_GU_TOU::zhu_ren() { return hit_rules::find_owner(owner(), jin_wei_, _jing_wei); }
+
+void jing_wei_GU_TOU::setup() {
+  zhu_ren();
+  huo_zhe = true;
+}
+
+void jing_wei_GU_TOU::ji_zhong(int shang_hai) {
+  jing_wei* g = zhu_ren();
+  if (!g || g->yi_si_wang()) return;
+  switch (gu_ge_lei_xing) {
+    case 1: hit_rules::lower(g->sheng_ming, shang_hai); break;
+    case 2: hit_rules::lower(g->sheng_ming, hit_rules::minus_20(shang_hai)); break;
+    case 3: hit_rules::lower(g->sheng_ming, hit_rules::minus_50(shang_hai)); break;
+    default: return;
+  }
+  // The guard counts its own death; the zone adds only what the guard cannot tell: a headshot kill.
+  if (!huo_zhe || !g->yi_si_wang()) return;
+  huo_zhe = false;
+  if (gu_ge_lei_xing != 1) return;
+  GM_YS::bao_tou_shu_liang += 1;
+  GM_HB::bao_tou_shu_liang += 1;
+  if (g->yi_dong_zhong > 0.1f && g->shi_fou_yi_dong) {
+    GM_YS::yi_dong_bao_tou_shu_liang += 1;
+    GM_HB::yi_dong_bao_tou_shu_liang += 1;
+  }
+}
+
+}  // namespace game
