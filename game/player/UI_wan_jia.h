@@ -1,6 +1,21 @@
 #pragma once
 // The player's sniper rig: camera, rifle, scope, on-screen controls, firing and the bullet camera.
+// One frame runs twelve steps in a fixed order (see step()); each group of steps lives in its own file.
+#include <array>
+#include <string>
+#include <vector>
+
 #include "engine/core/component.h"
+#include "engine/core/math.h"
+#include "engine/core/object_ref.h"
+
+namespace engine {
+class animator;
+class audio_source;
+class camera;
+class particle_emitter;
+class ui_image;
+}  // namespace engine
 
 namespace game {
 
@@ -12,6 +27,199 @@ class UI_wan_jia : public engine::component_of<UI_wan_jia> {
   static inline bool ji_sha_shi_ke_K = false;
   /// Characters raising the alarm right now; the rig shows the alarm picture while it is above 0.
   static inline int bao_jing_shu_liang = 0;
+
+  static constexpr int level_rows = 40;
+
+  // Camera, rifle and look.
+  engine::obj_ref she_ying_ji;
+  engine::comp_ref<engine::camera> _Camera_;
+  engine::obj_ref wan_jia_mo_xing;
+  engine::obj_ref hu_xi_mu_biao;
+  engine::obj_ref xhuan_zhuan;
+  engine::obj_ref qiang;
+  /// Holds the hip pose (its local position and rotation); made by the rig beside the rifle.
+  engine::obj_ref qiang_wei_zi;
+  engine::obj_ref kai_jing_zi_wei;
+  int mo_ren_bei_shu = 63;
+  float X_xuan_zhuan = 0.0f;
+  float Y_xuan_zhuan = 0.0f;
+  engine::vec3 camAng{0.0f};
+  std::array<std::array<int, 2>, level_rows> Z_Y_zui_da{};
+  std::array<std::array<float, 2>, level_rows> chu_shi_wei_zi_X_Y{};
+
+  // Scope and zoom.
+  bool miao_zhun_K = false;
+  bool M_Z_zhuang_tao = false;
+  float bei_jin_xuan_zhuan = 0.0f;
+  bool guan_bi_hu_xi = false;
+  float m_BreathingSpeed = 1.0f;
+  float m_BreathingAmplitude = 0.5f;
+  float m_BreathingProgress1 = 0.0f;
+  engine::vec3 m_BreathingRot{0.0f};
+  engine::obj_ref hu_bian_tu_mo_xingXX;
+  engine::obj_ref bei_jing_tu;
+  engine::obj_ref bei_shu_tiao_jie;
+  engine::obj_ref yuan_xing_wei_zi;
+  engine::obj_ref xia_dian_wei_zi;
+  engine::obj_ref di;
+  engine::obj_ref zhong;
+  engine::obj_ref gao;
+  engine::obj_ref bei_jing_suo_fang_dian_ji;
+  int qiang_xie_bei_jing = 7;
+  bool duo_bei_jin_kong_zi_bei_shu_K = false;
+  int duo_bei_jin_kong_zi_bei_shu_DI = 0;
+
+  // Recoil kick.
+  engine::vec3 tai_tou_yong_de{0.0f};
+  float hou_zuo_li_tai_qiang = 0.0f;
+  float hou_zuo_li_SX = 0.0f;
+  float hou_zuo_li_ZY = 0.0f;
+  bool kai_qiang_tai_tou = false;
+  bool shang_tai_xai_luo_K = true;
+  engine::vec3 huo_xu_kai_qiang_hu_xi_shang_tai{0.0f};
+  bool huo_xu_kai_qiang_hu_xi_shang_tai_K = true;
+
+  // Touch controls.
+  engine::obj_ref kai_qiang_dian_wei_zi;
+  engine::obj_ref miao_zhuan_dian_wei_zi;
+  engine::obj_ref huan_dan_jia_diab_ji_wei_zi;
+  engine::obj_ref yao_gan_dian_ji_wei_zi;
+  engine::obj_ref an_xia_zhong_xin;
+  engine::obj_ref _an_xia_zhong_xin;
+  engine::obj_ref yao_gan_xin;
+  engine::obj_ref _yao_gan_xin;
+  float zui_da_ju_li = 260.0f;
+  engine::vec3 yi_dong_zhu_jiao{0.0f};
+  bool an_xai_wei_zi = true;
+  float xuan_zhuan_shu_du = 0.01f;
+  bool yao_gan_K = false;
+  int yao_gan_dian_ji_wei_zi_ID = 0;
+  int dang_qian_chu_dian_su = 0;
+  float kai_shi_ting_yi_xia_ji_shi_qi = 0.0f;
+
+  // Firing and ammunition.
+  int dang_qian_zi_dan_shu_liang = 0;
+  int zui_da_dan_rong = 0;
+  engine::obj_ref wen_zi_xian_shi_zi_dan;
+  float kai_huo_jian_ge = 1.0f;
+  float kai_huo_shi_jian = 0.0f;
+  bool kai_huo_K_G = false;
+  bool kai_huo_ji_shi_qi_K = false;
+  bool kai_huo_shi_jian_dao_le = true;
+  engine::comp_ref<engine::ui_image> kai_huo;
+  bool huan_dan_jia_K = false;
+  float huan_dan_jia_ji_shi_qi = 0.0f;
+  bool huan_dan_dong_hua_yi_ci_K = true;
+  float shang_dan_kai_jing_jian_ge = 3.65f;
+
+  // Effects and sounds.
+  std::vector<engine::obj_ref> li_zi_di_mian_0_5;
+  int li_zi_di_mian_S = 0;
+  std::vector<engine::obj_ref> li_zi_ren_0_5;
+  int li_zi_ren_S = 0;
+  int li_zi_ren_S_shang_yi_ci = 0;
+  std::vector<engine::obj_ref> li_zi_tie_0_5;
+  int li_zi_tie_S = 0;
+  engine::comp_ref<engine::particle_emitter> _ParticleSystem;
+  std::vector<engine::comp_ref<engine::particle_emitter>> zi_dan_ke;
+  int dan_qian_dan_ke = 0;
+  std::vector<engine::comp_ref<engine::audio_source>> _AudioSource;
+  int sheng_yin_wei_zi = 0;
+  engine::comp_ref<engine::audio_source> SY_ju_ji_qiang_shang_tang;
+  engine::comp_ref<engine::audio_source> SY_mei_you_zi_dan;
+  engine::comp_ref<engine::audio_source> _AudioSource_;
+  /// Sound asset paths: 0 the bullet camera's impact, 1 its start.
+  std::vector<std::string> yin_yue_ZU;
+  engine::obj_ref ji_zhong_mu_biao;
+  bool ji_zhong_mu_biao_K = false;
+  float ji_zhong_mu_biao_shi_jian = 0.0f;
+
+  // Bullet camera.
+  engine::obj_ref ju_ji_dong_hua;
+  engine::obj_ref guan_zi_zi_dan;
+  engine::obj_ref guan_zi;
+  engine::vec3 guan_zi_wei_zi{0.0f};
+  engine::obj_ref zi_dan;
+  engine::vec3 zi_dan_wei_zi{0.0f};
+  engine::obj_ref _Canvas;
+  float SJ = 63.0f;
+  float ZD_zeng_jia_shu_du = 1.0f;
+  float dang_qian_bei_shu = 63.0f;
+  bool dang_qian_bei_shu_K = true;
+  bool ji_sha_dong_hua_bo_yi_ci = true;
+  float JSQ = 0.0f;
+  bool JSQ_K = false;
+
+  // Alarm indicator.
+  engine::obj_ref bao_jing_tu;
+  engine::obj_ref jie_chu_bao_jing;
+  bool guan_bi_bao_jing_K = false;
+  float guan_bi_bao_jing_dao_ji_shi = 0.0f;
+
+  /// The level's start: the rifle from the catalogue, its attributes, the view tables and start view.
+  void setup() override;
+  /// One frame: the twelve steps in their fixed order.
+  void step() override;
+
+  /// Writes the ammunition text: rounds left, "/", magazine size.
+  void shua_xin_zi_dan_han_shu();
+  /// A scene control's request to raise or lower the scope; refused while a panel is open or a reload runs.
+  void miao_zhun_dong_hua();
+  /// The shot: one ray through the level, every collider on it told by its tag.
+  void ju_ji_qiang_she_xian();
+  /// The same shot, for scene controls.
+  void she_xian() { ju_ji_qiang_she_xian(); }
+  /// The shot's rifle animation, muzzle flash, sound and casing.
+  void kai_huo_jia_dong_hua();
+  /// One step of raising or lowering the scope.
+  void miao_zhun();
+  /// One step of the zoom dial under the finger that holds it.
+  void duo_bei_jin_kong_zi_bei_shu();
+  /// Recoil kick, look rotation and breathing sway.
+  void BreathingAnimation();
+  /// One joystick step for the finger at that screen point (z = 0).
+  void yao_gan_yi_dong_han_shu(engine::vec3 shu_biao_wei_zi);
+  /// Angle in degrees (0 to 180) between first - cen and second - cen; 0 when either has no length.
+  static float Angle(engine::vec3 cen, engine::vec3 first, engine::vec3 second);
+
+  /// The rifle row and upgrade level this level is played with (a lent rifle's, else the equipped one's).
+  static void rifle_row_and_level(int& row, float& level);
+  /// The shot damage of the current rifle row and level.
+  static int shot_damage();
+  /// The view-table row of a level code: codes past the tables (100, 101, ...) take the second campaign's last row.
+  static int view_row(int level_code);
+  /// Whether a level code plays in the second campaign's setting (models, pitch range, view rows).
+  static bool second_campaign(int level_code);
+  /// The scope's field of view for a zoom fraction.
+  float scope_field_of_view(float zoom) const;
+  /// Turns the view so that the screen centre points at `target`, outside the limits if need be.
+  bool aim_at(engine::vec3 target);
+
+ private:
+  // The frame's steps, in their order.
+  void bullet_camera_step();
+  void touch_buttons_step();
+  void desktop_step();
+  void joystick_step();
+  void reload_step();
+  void fire_interval_step();
+  void shot_step();
+  void hit_marker_step();
+  void alarm_step();
+
+  void make_rifle();
+  void read_rifle_attributes();
+  void build_view_tables();
+  void zoom_keys(float delta);
+  void play_impact(const std::vector<engine::obj_ref>& pool, int slot, engine::vec3 point, engine::vec3 normal);
+  void alert_near(engine::vec3 point, bool guards, bool main_targets);
+  float frame_time() const;
+  engine::camera* view_camera() const;
+
+  engine::comp_ref<engine::animator> rifle_animator_;
+  engine::comp_ref<engine::animator> opening_animator_;
+  // The kill sequence froze play through the menu-open flag; the bullet camera releases only that freeze.
+  bool froze_play_ = false;
 };
 
 }  // namespace game

@@ -1,0 +1,185 @@
+// The fire interval, the shot through the level and its hit dispatch, the shot's effects, the reload.
+#include <algorithm>
+#include <vector>
+
+#include "engine/components/animator.h"
+#include "engine/components/audio_source.h"
+#include "engine/components/camera.h"
+#include "engine/components/particle_emitter.h"
+#include "engine/components/ui_widgets.h"
+#include "engine/core/messages.h"
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
+#include "engine/core/world.h"
+#include "game/characters/TU_guai_wu__zhu_yao_mu_biao.h"
+#include "game/characters/jing_wei.h"
+#include "game/mission/GM_HB.h"
+#include "game/mission/GM_YS.h"
+#include "game/mission/GM_gong_chang.h"
+#include "game/mission/GM_he_bian.h"
+#include "game/mission/GM_ji_chang.h"
+#include "game/player/UI_wan_jia.h"
+#include "game/player/rig_parts.h"
+#include "game/state/dan_li.h"
+
+namespace game {
+
+namespace {
+
+constexpr float shot_range = 1200.0f;
+constexpr float alert_distance = 8.0f;
+constexpr int pool_size = 5;
+
+int next_slot(int s) { return (s + 1) % pool_size; }
+
+// Writes the noise flag and the point of interest of every living character of class C with that tag
+// near the point. Corpses have lost the tag, so only the living hear the shot.
+template <class C>
+void alert_tagged(engine::scene& s, const char* tag, engine::vec3 point) {
+  for (engine::object* o : s.find_by_tag(tag)) {
+    if (glm::distance(o->position(), point) > alert_distance) continue;
+    if (C* c = o->get<C>()) {
+      c->zi_dan_da_dao_fu_jin_K = true;
+      c->dang_qian_mu_biao = point;
+    }
+  }
+}
+
+}  // namespace
+
+void UI_wan_jia::fire_interval_step() {
+  kai_huo_shi_jian += frame_time();
+  if (engine::ui_image* ring = kai_huo.get()) ring->fill_amount = kai_huo_jian_ge > 0.0f ? kai_huo_shi_jian / kai_huo_jian_ge : 1.0f;
+  if (kai_huo_shi_jian >= kai_huo_jian_ge) {
+    kai_huo_shi_jian = 0.0f;
+    kai_huo_ji_shi_qi_K = false;
+    kai_huo_shi_jian_dao_le = true;
+  }
+}
+
+void UI_wan_jia::shot_step() {
+  if (dang_qian_zi_dan_shu_liang <= 0) {
+    rig::play_sound(SY_mei_you_zi_dan);
+  } else {
+    ++GM_HB::kai_qiang_shu;
+    ++GM_YS::kai_qiang_shu;
+    kai_qiang_tai_tou = true;
+    shang_tai_xai_luo_K = true;
+    huo_xu_kai_qiang_hu_xi_shang_tai_K = true;
+    ju_ji_qiang_she_xian();
+    kai_huo_jia_dong_hua();
+    --dang_qian_zi_dan_shu_liang;
+    shua_xin_zi_dan_han_shu();
+    ++GM_he_bian::kai_qiang_shu;
+    ++GM_gong_chang::kai_qiang_shu;
+    ++GM_ji_chang::kai_qiang_shu;
+    kai_huo_shi_jian = 0.0f;
+  }
+  kai_huo_K_G = false;
+  kai_huo_shi_jian_dao_le = false;
+  // "Not ready" must always have an interval running that ends it. A request that waited behind a
+  // panel, or one long frame, can outlast the interval it started; without a fresh one the rifle
+  // would never be ready again.
+  if (!kai_huo_ji_shi_qi_K) {
+    kai_huo_ji_shi_qi_K = true;
+    kai_huo_shi_jian = 0.0f;
+  }
+}
+
+void UI_wan_jia::ju_ji_qiang_she_xian() {
+  engine::object* eye = she_ying_ji.get();
+  if (!eye) return;
+  engine::scene& s = owner_scene();
+  const engine::camera* main = engine::camera::main_of(s);
+  const engine::vec3 origin = eye->position();
+  const engine::vec3 direction = main ? main->owner().forward() : eye->forward();
+  std::vector<engine::scene_hit> hits;
+  s.ray_all(origin, direction, shot_range, hits);
+  const bool play_was_open = !dan_li::kai_qi_jie_mian_cao_zuo;
+  for (const engine::scene_hit& h : hits) {
+    engine::object* o = h.hit_object;
+    if (!o || o->destroyed()) continue;
+    const std::string& tag = o->tag();
+    if (tag == "di_mian") {
+      play_impact(li_zi_di_mian_0_5, li_zi_di_mian_S, h.point, h.normal);
+      alert_near(h.point, true, true);
+      li_zi_di_mian_S = next_slot(li_zi_di_mian_S);
+    } else if (tag == "yi_wai_wu") {
+      ji_zhong_mu_biao_K = true;
+      play_impact(li_zi_di_mian_0_5, li_zi_di_mian_S, h.point, h.normal);
+      engine::deliver(*o, "ji_zhong");
+      li_zi_di_mian_S = next_slot(li_zi_di_mian_S);
+    } else if (tag == "ren_G" || tag == "ren" || tag == "ren_T") {
+      ji_zhong_mu_biao_K = true;
+      engine::deliver(*o, "ji_zhong", shot_damage());
+      play_impact(li_zi_ren_0_5, li_zi_ren_S, h.point, h.normal);
+      if (tag != "ren_G") {
+        li_zi_ren_S_shang_yi_ci = li_zi_ren_S;
+        alert_near(h.point, tag == "ren", tag == "ren_T");
+      }
+      li_zi_ren_S = next_slot(li_zi_ren_S);
+    }
+  }
+  // A kill of this shot that starts the bullet camera freezes play; the camera releases that freeze.
+  if (play_was_open && dan_li::kai_qi_jie_mian_cao_zuo && ji_sha_shi_ke_K) froze_play_ = true;
+}
+
+void UI_wan_jia::play_impact(const std::vector<engine::obj_ref>& pool, int slot, engine::vec3 point,
+                             engine::vec3 normal) {
+  // A level with fewer effect objects than slots simply shows no impact for the missing ones.
+  if (slot < 0 || slot >= static_cast<int>(pool.size())) return;
+  engine::object* o = pool[static_cast<std::size_t>(slot)].get();
+  if (!o) return;
+  o->set_position(point);
+  o->set_rotation(engine::look_rotation(normal));
+  rig::play_emitter(o);
+}
+
+void UI_wan_jia::alert_near(engine::vec3 point, bool guards, bool main_targets) {
+  engine::scene& s = owner_scene();
+  if (guards) alert_tagged<jing_wei>(s, "jin_wei", point);
+  if (main_targets) alert_tagged<TU_guai_wu__zhu_yao_mu_biao>(s, "te_shu_ren", point);
+}
+
+void UI_wan_jia::kai_huo_jia_dong_hua() {
+  if (!M_Z_zhuang_tao) {
+    if (auto* a = rifle_animator_.get()) a->set_int("dong_hua", 1);
+    if (auto* e = _ParticleSystem.get()) e->play();
+  }
+  if (!_AudioSource.empty()) {
+    // Three sources in turn, so a shot does not cut off the tail of the one before.
+    const auto n = static_cast<int>(_AudioSource.size());
+    rig::play_sound(_AudioSource[static_cast<std::size_t>(((sheng_yin_wei_zi % n) + n) % n)]);
+    sheng_yin_wei_zi = (std::max(sheng_yin_wei_zi, 0) + 1) % 3;
+  }
+  if (dan_qian_dan_ke >= 0 && dan_qian_dan_ke < static_cast<int>(zi_dan_ke.size())) {
+    if (auto* casing = zi_dan_ke[static_cast<std::size_t>(dan_qian_dan_ke)].get()) {
+      casing->play();
+      dan_qian_dan_ke = (dan_qian_dan_ke + 1) % 3;
+    }
+  }
+}
+
+void UI_wan_jia::reload_step() {
+  // The scope comes down before the hands can reach the magazine.
+  if (M_Z_zhuang_tao) {
+    miao_zhun();
+    return;
+  }
+  if (huan_dan_dong_hua_yi_ci_K) {
+    if (auto* a = rifle_animator_.get()) a->set_int("dong_hua", 2);
+    rig::play_sound(SY_ju_ji_qiang_shang_tang);
+    huan_dan_dong_hua_yi_ci_K = false;
+  }
+  huan_dan_jia_ji_shi_qi += frame_time();
+  if (huan_dan_jia_ji_shi_qi >= shang_dan_kai_jing_jian_ge) {
+    if (auto* a = rifle_animator_.get()) a->set_int("dong_hua", 0);
+    huan_dan_jia_K = false;
+    huan_dan_jia_ji_shi_qi = 0.0f;
+    dang_qian_zi_dan_shu_liang = zui_da_dan_rong;
+    shua_xin_zi_dan_han_shu();
+    huan_dan_dong_hua_yi_ci_K = true;
+  }
+}
+
+}  // namespace game

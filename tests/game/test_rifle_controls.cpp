@@ -1,0 +1,202 @@
+// Look and move controls: the touch buttons, the joystick and its limits, the desktop scheme.
+#include <functional>
+#include <string>
+
+#include "engine/components/ui_rect.h"
+#include "game/mission/GM_HB.h"
+#include "game/state/dan_li.h"
+#include "test_rifle_fixture.h"
+
+using game::dan_li;
+using game::GM_HB;
+using rifle_test::rifle_world;
+
+namespace {
+
+const engine::vec2 stick_area{300.0f, 300.0f};
+
+TEST(RifleControls, OnTheRangeNoControlLiesInsideAnothersReach) {
+  rifle_world rw;
+  ASSERT_EQ(rw.load_range(), "");
+  struct control {
+    const char* name;
+    float radius;
+  };
+  const control controls[] = {{"miao_zhuan_dian_wei_zi", 120}, {"huan_dan_jia_diab_ji_wei_zi", 100},
+                              {"yao_gan_dian_ji_wei_zi", 600}, {"kai_qiang_dian_wei_zi", 120},
+                              {"bei_jing_suo_fang_dian_ji", 100}};
+  for (const control& a : controls) {
+    const engine::vec2 p = rw.point_of(a.name);
+    EXPECT_TRUE(p.x >= 0 && p.y >= 0 && p.x <= 1920 && p.y <= 1080) << a.name << " is off the screen";
+    for (const control& b : controls) {
+      if (&a == &b) continue;
+      EXPECT_GE(glm::distance(p, rw.point_of(b.name)), b.radius) << a.name << " lies in " << b.name;
+    }
+  }
+}
+
+TEST(RifleControls, TheJoystickKeepsTheViewInsideTheLevelsLimits) {
+  struct row {
+    int level_code;
+    float pitch_low, pitch_high, yaw_low, yaw_high;
+  };
+  const row rows[] = {{5, -8, 27, -52, 34}, {25, 7, 44, -34, 35}, {100, 7, 44, -34, 35}, {101, 7, 44, -34, 35}};
+  for (const row& r : rows) {
+    SCOPED_TRACE("level code " + std::to_string(r.level_code));
+    rifle_world rw;
+    dan_li::dang_qian_guan_ka = r.level_code;
+    ASSERT_EQ(rw.build(rifle_test::rig_scene()), "");
+    auto& rig = rw.rig();
+    rw.frames(15);
+    // Up and to the right, far past the knob's travel, for three seconds.
+    rw.touch(0, stick_area);
+    rw.frames(1);
+    rw.move(0, stick_area + engine::vec2(500, 500));
+    rw.frames(180);
+    EXPECT_FLOAT_EQ(rig.X_xuan_zhuan, r.pitch_low);
+    EXPECT_FLOAT_EQ(rig.Y_xuan_zhuan, r.yaw_high);
+    EXPECT_FLOAT_EQ(glm::length(engine::vec2(rig.yi_dong_zhu_jiao)), 260.0f);
+    // Down and to the left.
+    rw.move(0, stick_area - engine::vec2(500, 500));
+    rw.frames(180);
+    EXPECT_FLOAT_EQ(rig.X_xuan_zhuan, r.pitch_high);
+    EXPECT_FLOAT_EQ(rig.Y_xuan_zhuan, r.yaw_low);
+  }
+}
+
+TEST(RifleControls, AFullDeflectionTurnsAboutTwoAndAHalfDegreesAFrameAtTheHip) {
+  rifle_world rw;
+  ASSERT_EQ(rw.build(rifle_test::rig_scene()), "");
+  auto& rig = rw.rig();
+  rw.frames(15);
+  rw.touch(0, stick_area);
+  rw.frames(1);
+  const float yaw = rig.Y_xuan_zhuan;
+  rw.move(0, stick_area + engine::vec2(400, 0));
+  rw.frames(1);
+  EXPECT_NEAR(rig.Y_xuan_zhuan - yaw, 260.0f * (63.3f / 63.0f) * 0.01f, 1e-4f);
+}
+
+TEST(RifleControls, ATouchInTheFirstFifthOfASecondCountsOnceItHasPassed) {
+  rifle_world rw;
+  ASSERT_EQ(rw.build(rifle_test::rig_scene()), "");
+  auto& rig = rw.rig();
+  rw.touch(0, rw.point_of("kai_qiang_dian_wei_zi"));
+  float waited = 0.0f;
+  const int frame = rw.frames_until([&] {
+    if (GM_HB::kai_qiang_shu == 0) waited = rig.kai_shi_ting_yi_xia_ji_shi_qi;
+    return GM_HB::kai_qiang_shu > 0;
+  }, 60);
+  EXPECT_LE(waited, 0.2f);
+  EXPECT_GT(rig.kai_shi_ting_yi_xia_ji_shi_qi, 0.2f);
+  EXPECT_LE(frame, 13);
+  EXPECT_EQ(GM_HB::kai_qiang_shu, 1);
+  // Still held: no second shot, a finger that stays down is not weighed again.
+  rw.frames(200);
+  EXPECT_EQ(GM_HB::kai_qiang_shu, 1);
+}
+
+TEST(RifleControls, TwoFingersLandingTogetherFireAndSteerInTheSameFrame) {
+  rifle_world rw;
+  ASSERT_EQ(rw.build(rifle_test::rig_scene()), "");
+  auto& rig = rw.rig();
+  rw.frames(15);
+  const engine::vec2 steer{350.0f, 360.0f};
+  rw.touch(0, steer);
+  rw.touch(1, rw.point_of("kai_qiang_dian_wei_zi"));
+  rw.frames(1);
+  EXPECT_EQ(GM_HB::kai_qiang_shu, 1);
+  EXPECT_TRUE(rig.yao_gan_K);
+  EXPECT_EQ(rig.yao_gan_dian_ji_wei_zi_ID, 0);
+  EXPECT_EQ(rw.obj("an_xia_zhong_xin").get<engine::ui_rect>()->canvas_position(), steer);
+}
+
+TEST(RifleControls, LiftingTheStickAndLandingElsewhereCentresItAgain) {
+  rifle_world rw;
+  ASSERT_EQ(rw.build(rifle_test::rig_scene()), "");
+  auto& rig = rw.rig();
+  rw.frames(15);
+  const auto base = [&] { return rw.obj("an_xia_zhong_xin").get<engine::ui_rect>()->canvas_position(); };
+  const auto knob = [&] { return rw.obj("yao_gan_xin").get<engine::ui_rect>()->canvas_position(); };
+  rw.touch(0, {200, 200});
+  rw.frames(1);
+  rw.move(0, {300, 200});
+  rw.frames(1);
+  EXPECT_EQ(base(), engine::vec2(200, 200));
+  EXPECT_EQ(knob(), engine::vec2(300, 200));
+  rw.lift(0);
+  rw.frames(2);
+  // Idle: the base waits off the screen.
+  EXPECT_FALSE(rig.yao_gan_K);
+  EXPECT_TRUE(rig.an_xai_wei_zi);
+  EXPECT_EQ(base(), engine::vec2(-1200, 0));
+  rw.touch(0, {500, 420});
+  rw.frames(1);
+  EXPECT_EQ(base(), engine::vec2(500, 420));
+  EXPECT_EQ(knob(), engine::vec2(500, 420));
+}
+
+// Each desktop input, and what it changes when play is open.
+struct desktop_case {
+  const char* what;
+  std::function<void(engine::input_state&)> press;
+  std::function<float(rifle_world&)> read;
+};
+
+TEST(RifleControls, APanelFreezesTheDesktopSchemeLikeTheTouchControls) {
+  const desktop_case cases[] = {
+      {"mouse look", [](engine::input_state& in) { in.add_mouse_motion({12, -4}); },
+       [](rifle_world& rw) { return rw.rig().camAng.y + rw.rig().camAng.x; }},
+      {"left button", [](engine::input_state& in) { in.mouse_down(0); },
+       [](rifle_world& rw) { return static_cast<float>(GM_HB::kai_qiang_shu) + (rw.rig().kai_huo_K_G ? 0.5f : 0.0f); }},
+      {"right button", [](engine::input_state& in) { in.mouse_down(1); },
+       [](rifle_world& rw) { return rw.rig().miao_zhun_K ? 1.0f : 0.0f; }},
+      {"R", [](engine::input_state& in) { in.key_down("R"); },
+       [](rifle_world& rw) { return rw.rig().huan_dan_jia_K ? 1.0f : 0.0f; }},
+      {"Q", [](engine::input_state& in) { in.key_down("Q"); }, [](rifle_world& rw) { return rw.fov(); }},
+      {"E", [](engine::input_state& in) { in.key_down("E"); }, [](rifle_world& rw) { return rw.rig().bei_jin_xuan_zhuan; }},
+  };
+  for (const desktop_case& c : cases) {
+    SCOPED_TRACE(c.what);
+    rifle_world rw;
+    dan_li::shou_ji_dian_nao = false;
+    ASSERT_EQ(rw.build(rifle_test::rig_scene()), "");
+    rw.frames(5);
+    rw.rig().bei_jin_xuan_zhuan = 0.5f;
+    const float before = c.read(rw);
+    dan_li::kai_qi_jie_mian_cao_zuo = true;
+    c.press(rw.w->input);
+    rw.frames(1);
+    EXPECT_EQ(c.read(rw), before) << "acted behind a panel";
+    // The same input once the panel has closed.
+    dan_li::kai_qi_jie_mian_cao_zuo = false;
+    rw.w->input.mouse_up(0);
+    rw.w->input.mouse_up(1);
+    rw.w->input.key_up("R");
+    rw.w->input.key_up("Q");
+    rw.w->input.key_up("E");
+    rw.frames(1);
+    c.press(rw.w->input);
+    rw.frames(1);
+    EXPECT_NE(c.read(rw), before) << "did nothing with play open";
+  }
+}
+
+TEST(RifleControls, DesktopRightButtonHeldKeepsTheScopeGoingUpAndDown) {
+  rifle_world rw;
+  dan_li::shou_ji_dian_nao = false;
+  ASSERT_EQ(rw.build(rifle_test::rig_scene()), "");
+  auto& rig = rw.rig();
+  rw.w->input.mouse_down(1);
+  int ups = 0, downs = 0;
+  bool was_up = false;
+  for (int i = 0; i < 240; ++i) {
+    rw.frames(1);
+    if (rig.M_Z_zhuang_tao != was_up) (rig.M_Z_zhuang_tao ? ups : downs) += 1;
+    was_up = rig.M_Z_zhuang_tao;
+  }
+  EXPECT_GE(ups, 3);
+  EXPECT_GE(downs, 3);
+}
+
+}  // namespace
