@@ -12,6 +12,8 @@
 #include "app/game_runtime.h"
 #include "app/start_flags.h"
 #include "engine/core/world.h"
+#include "engine/runner/script.h"
+#include "engine/services/content_files.h"
 #include "engine/storage/player_data_dir.h"
 #include "platform/screenshot.h"
 #include "platform/settings.h"
@@ -22,7 +24,7 @@ namespace app {
 namespace {
 
 struct options {
-  std::string scene = "demo";  // the menu scene once the game has one
+  std::string scene = "range";  // the menu scene once the game has one
   int level = -1;
   std::string controls;
   std::uint32_t seed = 1;
@@ -34,6 +36,7 @@ struct options {
   std::pair<long long, std::string> screenshot{0, ""};
   bool exit_after_screenshot = false;
   long long bench_frames = 0;
+  std::string script_file;
 };
 
 int fail(const std::string& message) {
@@ -65,7 +68,7 @@ void print_bench(std::vector<double> ms) {
 int run_window(runtime& rt, const std::vector<std::string>& args) {
   options opt;
   CLI::App cli("sniper");
-  cli.add_option("--scene", opt.scene, "scene to start (default: demo)");
+  cli.add_option("--scene", opt.scene, "scene to start (default: range)");
   cli.add_option("--level", opt.level, "level code set before the scene loads, as the menu would");
   cli.add_option("--controls", opt.controls, "control scheme (default from the settings file)")
       ->check(CLI::IsMember({"touch", "desktop"}));
@@ -79,7 +82,15 @@ int run_window(runtime& rt, const std::vector<std::string>& args) {
   cli.add_flag("--exit", opt.exit_after_screenshot, "quit after the screenshot");
   cli.add_option("--bench-frames", opt.bench_frames, "draw N frames as fast as possible and print fps and p99")
       ->check(CLI::PositiveNumber);
+  cli.add_option("--script", opt.script_file,
+                 "JSON-lines script of input actions, as the headless runner takes; frames then last 1/60 s");
   if (const auto code = parse_command_line(cli, args)) return *code;
+  engine::script script;
+  if (!opt.script_file.empty()) {
+    std::string text;
+    if (!engine::read_text_file(opt.script_file, text)) return fail("cannot read script \"" + opt.script_file + "\"");
+    if (const std::string err = script.parse(text, opt.script_file); !err.empty()) return fail(err);
+  }
   if (opt.exit_after_screenshot && opt.screenshot.first <= 0) return fail("--exit needs --screenshot-after-frames");
   if (cli.count("--screenshot-after-frames") && opt.screenshot.first <= 0)
     return fail("--screenshot-after-frames: N must be 1 or more");
@@ -126,8 +137,10 @@ int run_window(runtime& rt, const std::vector<std::string>& args) {
   while (session.pump(w)) {
     const double start = platform::seconds_now();
     // After a stall (focus loss, a slow load) the world moves on by at most a tenth of a second.
-    const float dt = static_cast<float>(std::clamp(start - last, 0.0, 0.1));
+    // A scripted run steps fixed frames, so its actions land where they do headless.
+    const float dt = opt.script_file.empty() ? static_cast<float>(std::clamp(start - last, 0.0, 0.1)) : 1.0f / 60.0f;
     last = start;
+    if (const std::string err = script.apply(w, frames, rt.look_at); !err.empty()) return fail(err);
     w.frame(dt);
     session.draw(w, dt);
     ++frames;
