@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace platform {
 
@@ -100,6 +101,32 @@ mesh_data plane_mesh() {
     m.vertices.push_back({vec3(x, 0, z), n});
   add_triangle(m, 0, 1, 2, n);
   add_triangle(m, 0, 2, 3, n);
+  return m;
+}
+
+mesh_data sky_dome_mesh(int segments) {
+  // Elevations in degrees, pole to pole. The sky brightens steeply within a few degrees of the
+  // horizon and the haze below it is only a couple of degrees deep: colours interpolated between
+  // rings stay true there only when the rings are close.
+  static constexpr float elevations[] = {90, 70, 52, 38, 27, 19, 13, 8.5f, 5.5f, 3.5f, 2, 1, 0.4f, 0,
+                                         -0.6f, -1.3f, -2.3f, -4, -10, -30, -60, -90};
+  mesh_data m;
+  const int rings = static_cast<int>(std::size(elevations));
+  for (int r = 0; r < rings; ++r) {
+    const float e = elevations[r] * pi / 180.0f;
+    for (int s = 0; s <= segments; ++s) {
+      const float phi = 2 * pi * static_cast<float>(s) / segments;
+      const vec3 d(std::cos(e) * std::cos(phi), std::sin(e), std::cos(e) * std::sin(phi));
+      m.vertices.push_back({d, -d});
+    }
+  }
+  const auto at = [&](int r, int s) { return static_cast<std::uint32_t>(r * (segments + 1) + s); };
+  for (int r = 0; r + 1 < rings; ++r)
+    for (int s = 0; s < segments; ++s) {
+      const vec3 in = m.vertices[at(r, s)].normal + m.vertices[at(r + 1, s + 1)].normal;
+      if (r > 0) add_triangle(m, at(r, s), at(r, s + 1), at(r + 1, s + 1), in);
+      if (r + 2 < rings) add_triangle(m, at(r, s), at(r + 1, s + 1), at(r + 1, s), in);
+    }
   return m;
 }
 

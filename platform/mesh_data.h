@@ -28,6 +28,10 @@ mesh_data hemisphere_mesh(int segments, int rings, bool upper);
 mesh_data cylinder_mesh(int segments);
 /// A 1x1 square in the xz plane facing +y.
 mesh_data plane_mesh();
+/// The whole sphere of unit directions around a viewer, seen from inside (normals point inward):
+/// `segments` steps round, with rings closest together just above and below the horizon, where the
+/// sky's colour changes fastest.
+mesh_data sky_dome_mesh(int segments);
 /// The terrain of a height field: sample (c, r) at (c * cell, heights[r * columns + c], r * cell),
 /// with smooth normals; empty when the field is malformed. Blocks of up to `max_quad` cells whose
 /// samples lie within `tolerance` of one plane are drawn as a single quad.

@@ -39,6 +39,8 @@ scene_renderer::~scene_renderer() {
 std::string scene_renderer::init() {
   if (auto e = lit_.build(shaders::lit_vertex, shaders::lit_fragment); !e.empty()) return "lit program: " + e;
   if (auto e = sky_.build(shaders::sky_vertex, shaders::sky_fragment); !e.empty()) return "sky program: " + e;
+  if (auto e = sun_.build(shaders::sun_vertex, shaders::sun_fragment); !e.empty()) return "sun program: " + e;
+  sky_dome_ = gl_mesh(sky_dome_mesh(48));
   if (auto e = particle_.build(shaders::particle_vertex, shaders::particle_fragment); !e.empty())
     return "particle program: " + e;
   meshes_.emplace(primitive::box, gl_mesh(box_mesh()));
@@ -166,22 +168,38 @@ void scene_renderer::draw_terrain(engine::world& w) {
   std::erase_if(terrain_, [](const auto& kv) { return kv.second.owner.expired(); });
 }
 
-void scene_renderer::draw_sky(const glm::mat4& view_projection, vec3 zenith, vec3 horizon) {
+void scene_renderer::draw_sky(const glm::mat4& view_projection, float radius, vec3 zenith, vec3 horizon) {
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glEnable(GL_DEPTH_CLAMP);
+  glDepthMask(GL_FALSE);
+  glDisable(GL_CULL_FACE);
   sky_.use();
-  sky_.set("u_inverse_view_projection", glm::inverse(view_projection));
+  sky_.set("u_view_projection", view_projection);
+  sky_.set("u_eye", eye_);
+  sky_.set("u_radius", radius);
   sky_.set("u_zenith", zenith);
   sky_.set("u_horizon", horizon);
   // Below the horizon, beyond the terrain, lies hazy distant land rather than more sky.
   sky_.set("u_ground", glm::mix(horizon, vec3(0.4f, 0.52f, 0.32f), 0.55f));
   sky_.set("u_sun_direction", sun_direction);
-  glDepthFunc(GL_LEQUAL);
-  glDepthMask(GL_FALSE);
-  glDisable(GL_CULL_FACE);
+  sky_dome_.draw();
+  sun_.use();
+  sun_.set("u_view_projection", view_projection);
+  sun_.set("u_eye", eye_);
+  sun_.set("u_radius", radius);
+  sun_.set("u_sun_direction", sun_direction);
+  // Eight degrees out the disc has faded below one step of an 8-bit colour.
+  sun_.set("u_half_size", 0.14f);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE);
   glBindVertexArray(sky_vao_);
-  glDrawArrays(GL_TRIANGLES, 0, 3);
-  glEnable(GL_CULL_FACE);
-  glDepthMask(GL_TRUE);
+  glDrawArrays(GL_TRIANGLES, 0, 6);
+  glDisable(GL_BLEND);
+  glDisable(GL_DEPTH_CLAMP);
   glDepthFunc(GL_LESS);
+  glDepthMask(GL_TRUE);
+  glEnable(GL_CULL_FACE);
 }
 
 void scene_renderer::draw_particles(engine::world& w, const glm::mat4& view, const glm::mat4& view_projection,
@@ -229,15 +247,29 @@ void scene_renderer::draw_particles(engine::world& w, const glm::mat4& view, con
   glEnable(GL_CULL_FACE);
 }
 
-void scene_renderer::draw(engine::world& w, int width, int height, float dt) {
+void scene_renderer::draw(engine::world& w, int width, int height, float dt, const std::function<void()>& occluders) {
   const engine::camera* cam = engine::camera::main_of(w.current_scene());
   const vec4 clear = cam ? cam->clear_color : vec4(0.55f, 0.7f, 0.9f, 1.0f);
   const vec3 zenith = vec3(clear) * vec3(0.62f, 0.75f, 0.95f);
   const vec3 horizon = glm::mix(vec3(clear), vec3(0.92f, 0.93f, 0.95f), 0.45f);
   glViewport(0, 0, width, height);
-  glClearColor(horizon.x, horizon.y, horizon.z, 1.0f);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  if (!cam) return;
+  if (!cam) {
+    glClearColor(horizon.x, horizon.y, horizon.z, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    return;
+  }
+  // Every pixel ends up covered by the world, the sky dome or an opaque piece of UI, so only depth
+  // needs clearing.
+  glDepthMask(GL_TRUE);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LESS);
+  if (occluders) {
+    glDisable(GL_CULL_FACE);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    occluders();
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  }
   const float aspect = height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1.0f;
   const glm::mat4 view = cam->view_matrix();
   const glm::mat4 projection = cam->projection(aspect);
@@ -245,12 +277,10 @@ void scene_renderer::draw(engine::world& w, int width, int height, float dt) {
   eye_ = cam->owner().position();
 
   collect(w, eye_);
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LESS);
-  glEnable(GL_CULL_FACE);
-  glCullFace(GL_BACK);
   // The z mirror in the view matrix turns outward-wound triangles clockwise on screen.
   glFrontFace(GL_CW);
+  glCullFace(GL_BACK);
+  glEnable(GL_CULL_FACE);
   lit_.use();
   lit_.set("u_view_projection", view_projection);
   lit_.set("u_sun_direction", sun_direction);
@@ -260,9 +290,14 @@ void scene_renderer::draw(engine::world& w, int width, int height, float dt) {
   lit_.set("u_camera", eye_);
   lit_.set("u_fog_color", horizon);
   lit_.set("u_fog_density", fog_density);
-  draw_terrain(w);
+  // Nearest first: what stands in front (the rifle, a wall) hides what is behind it before that is
+  // shaded, and the terrain, behind nearly everything, comes last.
+  std::sort(opaque_.begin(), opaque_.end(), [](const item& a, const item& b) { return a.distance < b.distance; });
   draw_items(opaque_, false);
-  draw_sky(view_projection, zenith, horizon);
+  draw_terrain(w);
+  // Last of the solid world, so only pixels nothing covered are shaded; the dome lies beyond the far
+  // plane, and depth clamping keeps it unclipped at the far plane's depth.
+  draw_sky(view_projection, 2.0f * cam->far_clip, zenith, horizon);
 
   lit_.use();
   glEnable(GL_BLEND);

@@ -2,6 +2,7 @@
 // Draws a scene's 3D state as its main camera sees it: sky, terrain, primitive shapes and models lit by
 // one sun with ambient light and distance fog, transparent visuals blended after the solid world, and
 // particle emitters as soft billboards.
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -31,8 +32,9 @@ class scene_renderer {
   /// Compiles the programs and builds the unit meshes (needs a current GL context); "" or the reason.
   std::string init();
   /// Draws the world's current scene into the bound framebuffer of `width` x `height` pixels.
-  /// `dt` moves the particles' own clocks on.
-  void draw(engine::world& w, int width, int height, float dt);
+  /// `dt` moves the particles' own clocks on. `occluders`, if given, draws (into depth only) what
+  /// will later cover the picture opaquely; nothing is shaded beneath it.
+  void draw(engine::world& w, int width, int height, float dt, const std::function<void()>& occluders = {});
 
  private:
   struct item {
@@ -55,10 +57,11 @@ class scene_renderer {
   const model_description* model_of(engine::world& w, const std::string& path, engine::vec4 color);
   void draw_items(std::vector<item>& items, bool blended);
   void draw_terrain(engine::world& w);
-  void draw_sky(const glm::mat4& view_projection, engine::vec3 zenith, engine::vec3 horizon);
+  void draw_sky(const glm::mat4& view_projection, float radius, engine::vec3 zenith, engine::vec3 horizon);
   void draw_particles(engine::world& w, const glm::mat4& view, const glm::mat4& view_projection, float dt);
 
-  gl_program lit_, sky_, particle_;
+  gl_program lit_, sky_, sun_, particle_;
+  gl_mesh sky_dome_;
   std::map<primitive, gl_mesh> meshes_;
   std::map<const engine::object*, terrain_entry> terrain_;
   std::map<const engine::object*, clock_entry> clocks_;

@@ -3,8 +3,10 @@
 
 namespace platform::shaders {
 
-// Fog and the terrain's ground patches are worked out per vertex: software rasterisers pay for every
-// instruction per pixel, and both vary slowly across a triangle.
+// Software rasterisers pay for every instruction per pixel, so everything that varies slowly across
+// a triangle is worked out per vertex: the terrain's ground patches, fog, and the lighting itself,
+// which has only a distant sun and ambient light (no highlights), so per-vertex shading matches
+// per-pixel shading on flat faces exactly and on the finely divided round shapes all but exactly.
 inline constexpr const char* lit_vertex = R"(#version 330 core
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
@@ -14,9 +16,14 @@ uniform mat4 u_view_projection;
 uniform vec3 u_camera;
 uniform float u_fog_density;
 uniform int u_terrain;
-out vec3 v_normal;
-out vec3 v_tint;
-out float v_fog;
+uniform int u_unlit;
+uniform vec4 u_color;
+uniform vec3 u_sun_direction;
+uniform vec3 u_sun_color;
+uniform vec3 u_sky_ambient;
+uniform vec3 u_ground_ambient;
+uniform vec3 u_fog_color;
+out vec3 v_color;
 float hash(vec2 p) {
   vec3 q = fract(vec3(p.xyx) * 0.1031);
   q += dot(q, q.yzx + 33.33);
@@ -29,70 +36,90 @@ float noise(vec2 p) {
 }
 void main() {
   vec4 w = u_model * vec4(a_position, 1.0);
-  v_normal = u_normal_matrix * a_normal;
-  v_tint = vec3(1.0);
+  vec3 n = normalize(u_normal_matrix * a_normal);
+  vec3 base = u_color.rgb;
   if (u_terrain == 1) {
     // Patches of lighter and darker ground, and bare earth on slopes, so terrain reads as a surface.
     float v = 0.6 * noise(w.xz * 0.18) + 0.4 * noise(w.xz * 0.7);
-    v_tint = vec3(0.78 + 0.44 * v);
-    v_tint *= mix(vec3(1.0), vec3(1.15, 0.95, 0.7), clamp((1.0 - normalize(v_normal).y) * 4.0 - 0.4, 0.0, 1.0));
+    base *= vec3(0.78 + 0.44 * v);
+    base *= mix(vec3(1.0), vec3(1.15, 0.95, 0.7), clamp((1.0 - n.y) * 4.0 - 0.4, 0.0, 1.0));
   }
-  v_fog = 1.0 - exp(-length(w.xyz - u_camera) * u_fog_density);
+  vec3 lit = base;
+  if (u_unlit == 0) {
+    vec3 ambient = mix(u_ground_ambient, u_sky_ambient, n.y * 0.5 + 0.5);
+    lit = base * (u_sun_color * max(dot(n, u_sun_direction), 0.0) + ambient);
+  }
+  float fog = 1.0 - exp(-length(w.xyz - u_camera) * u_fog_density);
+  v_color = mix(lit, u_fog_color, fog);
   gl_Position = u_view_projection * w;
 }
 )";
 
 inline constexpr const char* lit_fragment = R"(#version 330 core
-in vec3 v_normal;
-in vec3 v_tint;
-in float v_fog;
+in vec3 v_color;
 uniform vec4 u_color;
-uniform vec3 u_sun_direction;
-uniform vec3 u_sun_color;
-uniform vec3 u_sky_ambient;
-uniform vec3 u_ground_ambient;
-uniform vec3 u_fog_color;
-uniform int u_unlit;
 out vec4 o_color;
 void main() {
-  vec3 base = u_color.rgb * v_tint;
-  vec3 lit = base;
-  if (u_unlit == 0) {
-    vec3 n = normalize(v_normal);
-    vec3 ambient = mix(u_ground_ambient, u_sky_ambient, n.y * 0.5 + 0.5);
-    lit = base * (u_sun_color * max(dot(n, u_sun_direction), 0.0) + ambient);
-  }
-  o_color = vec4(mix(lit, u_fog_color, v_fog), u_color.a);
+  o_color = vec4(v_color, u_color.a);
 }
 )";
 
-// One triangle covering the screen at the far plane: drawn after the solid world, it shades only
-// the pixels nothing covered.
+// The sky is a dome of directions around the eye whose colours are worked out per vertex: the
+// gradient and the sun's glow are smooth, so the pixels only interpolate.
 inline constexpr const char* sky_vertex = R"(#version 330 core
-out vec2 v_ndc;
-void main() {
-  vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
-  v_ndc = p;
-  gl_Position = vec4(p, 1.0, 1.0);
-}
-)";
-
-inline constexpr const char* sky_fragment = R"(#version 330 core
-in vec2 v_ndc;
-uniform mat4 u_inverse_view_projection;
+layout(location = 0) in vec3 a_direction;
+uniform mat4 u_view_projection;
+uniform vec3 u_eye;
+uniform float u_radius;
 uniform vec3 u_zenith;
 uniform vec3 u_horizon;
 uniform vec3 u_ground;
 uniform vec3 u_sun_direction;
-out vec4 o_color;
+out vec3 v_color;
 void main() {
-  vec4 a = u_inverse_view_projection * vec4(v_ndc, -1.0, 1.0);
-  vec4 b = u_inverse_view_projection * vec4(v_ndc, 1.0, 1.0);
-  vec3 d = normalize(b.xyz / b.w - a.xyz / a.w);
+  vec3 d = normalize(a_direction);
   vec3 c = d.y >= 0.0 ? mix(u_horizon, u_zenith, pow(d.y, 0.6)) : mix(u_horizon, u_ground, clamp(-d.y * 25.0, 0.0, 1.0));
   float s = max(dot(d, u_sun_direction), 0.0);
-  c += vec3(1.0, 0.9, 0.7) * (pow(s, 600.0) * 2.0 + pow(s, 12.0) * 0.15);
-  o_color = vec4(c, 1.0);
+  c += vec3(1.0, 0.9, 0.7) * (pow(s, 12.0) * 0.15);
+  v_color = c;
+  gl_Position = u_view_projection * vec4(u_eye + d * u_radius, 1.0);
+}
+)";
+
+inline constexpr const char* sky_fragment = R"(#version 330 core
+in vec3 v_color;
+out vec4 o_color;
+void main() {
+  o_color = vec4(v_color, 1.0);
+}
+)";
+
+// The sun's disc: a small square facing the eye in the sun's direction, added onto the sky. `v_offset`
+// is the offset from the sun's centre on the plane one unit away, where cos(angle)^600 is very nearly
+// exp(-300 r^2).
+inline constexpr const char* sun_vertex = R"(#version 330 core
+uniform mat4 u_view_projection;
+uniform vec3 u_eye;
+uniform float u_radius;
+uniform vec3 u_sun_direction;
+uniform float u_half_size;
+out vec2 v_offset;
+void main() {
+  const vec2 corners[6] = vec2[6](vec2(-1, -1), vec2(1, -1), vec2(1, 1), vec2(-1, -1), vec2(1, 1), vec2(-1, 1));
+  vec2 k = corners[gl_VertexID] * u_half_size;
+  vec3 side = normalize(abs(u_sun_direction.y) < 0.99 ? cross(u_sun_direction, vec3(0, 1, 0)) : vec3(1, 0, 0));
+  vec3 up = cross(side, u_sun_direction);
+  v_offset = k;
+  vec3 p = u_sun_direction + side * k.x + up * k.y;
+  gl_Position = u_view_projection * vec4(u_eye + p * (u_radius / length(p)), 1.0);
+}
+)";
+
+inline constexpr const char* sun_fragment = R"(#version 330 core
+in vec2 v_offset;
+out vec4 o_color;
+void main() {
+  o_color = vec4(vec3(1.0, 0.9, 0.7) * (2.0 * exp2(-432.8 * dot(v_offset, v_offset))), 1.0);
 }
 )";
 

@@ -32,6 +32,22 @@ void ui_geometry::vertex(vec2 p, vec2 uv, vec4 c) {
                        fill_rect_.w, fill_kind_, fill_amount_});
 }
 
+std::vector<ui_run> ui_geometry::runs() const {
+  std::vector<ui_run> out;
+  for (std::size_t i = 0; i + 2 < vertices_.size(); i += 3) {
+    bool solid = true, opaque = true;
+    for (std::size_t k = i; k < i + 3; ++k) {
+      const ui_vertex& v = vertices_[k];
+      solid = solid && v.u == white_u_ && v.v == white_v_ && v.fill_kind == 0;
+      opaque = opaque && v.a >= 1.0f;
+    }
+    opaque = opaque && solid;
+    if (!out.empty() && out.back().solid == solid && out.back().opaque == opaque) out.back().count += 3;
+    else out.push_back({i, 3, solid, opaque});
+  }
+  return out;
+}
+
 void ui_geometry::triangle(vec2 a, vec2 b, vec2 c, vec4 color) {
   const vec2 w(white_u_, white_v_);
   vertex(a, w, color);

@@ -21,6 +21,15 @@ struct ui_vertex {
   float fill_kind, fill_amount;
 };
 
+/// A stretch of consecutive triangles that can be drawn the same way. Solid pieces sample only the
+/// atlas's white block and have no fill, so they need neither texture nor fill test; opaque ones
+/// are solid and fully opaque, so they replace what is under them and need no blending (and hide
+/// it: the 3D view need not be shaded there).
+struct ui_run {
+  std::size_t first = 0, count = 0;  // vertices
+  bool solid = false, opaque = false;
+};
+
 class ui_geometry {
  public:
   /// Where solid pieces sample the atlas (its white block).
@@ -46,6 +55,8 @@ class ui_geometry {
   bool picture(const std::string& name, engine::vec4 rect, engine::vec4 color);
 
   const std::vector<ui_vertex>& vertices() const { return vertices_; }
+  /// The vertices in drawing order as runs of like triangles (adjacent like triangles merge).
+  std::vector<ui_run> runs() const;
   void clear() { vertices_.clear(); }
 
  private:

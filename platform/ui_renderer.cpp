@@ -62,6 +62,44 @@ void main() {
   o_color = vec4(v_color.rgb, v_color.a * texture(u_atlas, v_uv).r);
 }
 )";
+
+// Solid pieces: the same placement, only the colour per pixel.
+const char* const solid_vertex_source = R"(#version 330 core
+layout(location = 0) in vec2 a_position;
+layout(location = 2) in vec4 a_color;
+uniform vec2 u_canvas;
+out vec4 v_color;
+void main() {
+  v_color = a_color;
+  gl_Position = vec4(a_position / u_canvas * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* const solid_fragment_source = R"(#version 330 core
+in vec4 v_color;
+out vec4 o_color;
+void main() {
+  o_color = v_color;
+}
+)";
+
+// Opaque pieces written into the depth buffer at the near plane before the 3D view, which then
+// skips the pixels they will cover. The placement is computed exactly as when they are drawn, so
+// both cover the same pixels.
+const char* const occluder_vertex_source = R"(#version 330 core
+layout(location = 0) in vec2 a_position;
+uniform vec2 u_canvas;
+void main() {
+  gl_Position = vec4((a_position / u_canvas * 2.0 - 1.0), -1.0, 1.0);
+}
+)";
+
+const char* const occluder_fragment_source = R"(#version 330 core
+out vec4 o_color;
+void main() {
+  o_color = vec4(0.0);
+}
+)";
 }  // namespace
 
 ui_renderer::~ui_renderer() {
@@ -71,6 +109,10 @@ ui_renderer::~ui_renderer() {
 
 std::string ui_renderer::init(const std::string& font_file) {
   if (auto e = program_.build(ui_vertex_source, ui_fragment_source); !e.empty()) return "ui program: " + e;
+  if (auto e = solid_program_.build(solid_vertex_source, solid_fragment_source); !e.empty())
+    return "ui solid program: " + e;
+  if (auto e = occluder_program_.build(occluder_vertex_source, occluder_fragment_source); !e.empty())
+    return "ui occluder program: " + e;
   atlas_.init_texture();
   geometry_.set_white(atlas_.white_u(), atlas_.white_v());
   if (!font_file.empty()) {
@@ -177,7 +219,7 @@ void ui_renderer::collect_widgets(engine::world& w) {
   }
 }
 
-void ui_renderer::draw(engine::world& w, int width, int height) {
+void ui_renderer::prepare(engine::world& w, int height) {
   pixels_per_unit_ = std::max(0.05f, static_cast<float>(height) / engine::canvas_size.y);
   geometry_.clear();
   collect_widgets(w);
@@ -186,22 +228,51 @@ void ui_renderer::draw(engine::world& w, int width, int height) {
     geometry_.clear();
     collect_widgets(w);
   }
-  if (geometry_.vertices().empty()) return;
+  runs_ = geometry_.runs();
+  const auto& v = geometry_.vertices();
+  uploaded_ = false;
+  if (v.empty()) return;
+  glBindVertexArray(vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * sizeof(ui_vertex)), v.data(), GL_STREAM_DRAW);
+  uploaded_ = true;
+}
+
+void ui_renderer::draw_occluders() {
+  if (!uploaded_) return;
+  occluder_program_.use();
+  occluder_program_.set("u_canvas", engine::canvas_size);
+  glBindVertexArray(vao_);
+  for (const ui_run& r : runs_)
+    if (r.opaque) glDrawArrays(GL_TRIANGLES, static_cast<GLint>(r.first), static_cast<GLsizei>(r.count));
+}
+
+void ui_renderer::draw(int width, int height) {
+  if (!uploaded_) return;
   glViewport(0, 0, width, height);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
-  glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   program_.use();
   program_.set("u_canvas", engine::canvas_size);
   program_.set("u_atlas", 0);
+  solid_program_.use();
+  solid_program_.set("u_canvas", engine::canvas_size);
   atlas_.bind();
   glBindVertexArray(vao_);
-  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  const auto& v = geometry_.vertices();
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * sizeof(ui_vertex)), v.data(), GL_STREAM_DRAW);
-  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(v.size()));
+  // Runs keep the widgets' order; each takes the cheapest way that gives the same pixels.
+  for (const ui_run& r : runs_) {
+    (r.solid ? solid_program_ : program_).use();
+    if (r.opaque) glDisable(GL_BLEND);
+    else glEnable(GL_BLEND);
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(r.first), static_cast<GLsizei>(r.count));
+  }
   glDisable(GL_BLEND);
+}
+
+void ui_renderer::draw(engine::world& w, int width, int height) {
+  prepare(w, height);
+  draw(width, height);
 }
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 // labels over the 3D view, as one batch of small triangles on the reference canvas.
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/font_atlas.h"
 #include "platform/gl_program.h"
@@ -24,7 +25,15 @@ class ui_renderer {
   /// Builds the program and the atlas; loads the font file if one is given ("" skips text).
   /// Returns "" or why drawing cannot work at all.
   std::string init(const std::string& font_file);
-  /// Draws the UI over a window of `width` x `height` pixels.
+  /// Lays out this frame's UI for a window `height` pixels high and uploads it.
+  void prepare(engine::world& w, int height);
+  /// Writes the near plane into the depth buffer wherever an opaque piece of the prepared UI will
+  /// cover the picture (colour writes are the caller's to switch off), so the 3D view skips those
+  /// pixels.
+  void draw_occluders();
+  /// Draws the prepared UI over a window of `width` x `height` pixels.
+  void draw(int width, int height);
+  /// Lays out and draws the UI in one go.
   void draw(engine::world& w, int width, int height);
   /// Adds the glyph quads of `text` laid out in `rect` (canvas units, bottom-left origin).
   /// `align` is "left", "center" or "right"; `top` aligns to the rectangle's top instead of its middle.
@@ -33,7 +42,9 @@ class ui_renderer {
 
  private:
   void collect_widgets(engine::world& w);
-  gl_program program_;
+  gl_program program_, solid_program_, occluder_program_;
+  std::vector<ui_run> runs_;
+  bool uploaded_ = false;
   font_atlas atlas_;
   ui_geometry geometry_;
   unsigned vao_ = 0, vbo_ = 0;

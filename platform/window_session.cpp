@@ -76,8 +76,10 @@ bool window_session::pump(engine::world& w) {
 
 void window_session::draw(engine::world& w, float dt) {
   const int wd = p_->window.width(), ht = p_->window.height();
-  p_->scene.draw(w, wd, ht, dt);
-  p_->ui.draw(w, wd, ht);
+  // The UI is laid out first so that its opaque parts can spare the 3D view the pixels they hide.
+  p_->ui.prepare(w, ht);
+  p_->scene.draw(w, wd, ht, dt, [this] { p_->ui.draw_occluders(); });
+  p_->ui.draw(wd, ht);
   p_->audio.sync(w);
 }
 

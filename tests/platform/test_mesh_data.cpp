@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "platform/mesh_data.h"
@@ -66,6 +69,53 @@ TEST(MeshData, FlatTerrainMergesIntoFewQuadsAndBumpsStayDetailed) {
   float top = 0;
   for (std::uint32_t i : m.indices) top = std::max(top, m.vertices[i].position.y);
   EXPECT_EQ(top, 1.0f);
+}
+
+// The sky is drawn instead of clearing the screen: a direction the dome misses would show the
+// previous frame.
+TEST(MeshData, SkyDomeCoversEveryDirectionAndFacesTheViewer) {
+  const mesh_data m = platform::sky_dome_mesh(48);
+  expect_outward(m, "sky dome");  // its normals point inward, at the viewer
+  for (const auto& v : m.vertices) ASSERT_NEAR(glm::length(v.position), 1.0f, 1e-5f);
+  const auto hit = [&](glm::vec3 d) {
+    for (std::size_t i = 0; i < m.indices.size(); i += 3) {
+      const glm::vec3 a = m.vertices[m.indices[i]].position, b = m.vertices[m.indices[i + 1]].position,
+                      c = m.vertices[m.indices[i + 2]].position;
+      const glm::vec3 e1 = b - a, e2 = c - a, p = glm::cross(d, e2);
+      const float det = glm::dot(e1, p);
+      if (std::abs(det) < 1e-9f) continue;
+      const glm::vec3 t = -a;
+      const float u = glm::dot(t, p) / det, v = glm::dot(d, glm::cross(t, e1)) / det;
+      if (u >= -1e-5f && v >= -1e-5f && u + v <= 1 + 1e-5f && glm::dot(glm::cross(t, e1), e2) / det > 0) return true;
+    }
+    return false;
+  };
+  // Evenly spread directions, the poles, and a ring just above and below the horizon.
+  std::vector<glm::vec3> dirs = {{0, 1, 0}, {0, -1, 0}};
+  for (int i = 0; i < 600; ++i) {
+    const float y = 1 - 2 * (static_cast<float>(i) + 0.5f) / 600, r = std::sqrt(1 - y * y), a = 2.39996323f * static_cast<float>(i);
+    dirs.emplace_back(r * std::cos(a), y, r * std::sin(a));
+  }
+  for (int i = 0; i < 97; ++i)
+    for (const float y : {0.002f, -0.002f})
+      dirs.push_back(glm::normalize(glm::vec3(std::cos(0.0648f * static_cast<float>(i)), y, std::sin(0.0648f * static_cast<float>(i)))));
+  for (const glm::vec3& d : dirs) ASSERT_TRUE(hit(d)) << d.x << " " << d.y << " " << d.z;
+}
+
+TEST(MeshData, SkyDomeRingsCrowdAtTheHorizon) {
+  // Colours are interpolated between rings, and the sky's gradient and the haze below the horizon
+  // change within a few degrees of it.
+  const mesh_data m = platform::sky_dome_mesh(16);
+  std::vector<float> elevations;
+  for (const auto& v : m.vertices) elevations.push_back(glm::degrees(std::asin(std::clamp(v.position.y, -1.0f, 1.0f))));
+  std::sort(elevations.begin(), elevations.end());
+  elevations.erase(std::unique(elevations.begin(), elevations.end(), [](float a, float b) { return std::abs(a - b) < 1e-3f; }),
+                   elevations.end());
+  EXPECT_TRUE(std::any_of(elevations.begin(), elevations.end(), [](float e) { return std::abs(e) < 1e-3f; }));
+  for (std::size_t i = 0; i + 1 < elevations.size(); ++i)
+    if (std::abs(elevations[i]) <= 2.5f && std::abs(elevations[i + 1]) <= 2.5f) {
+      EXPECT_LE(elevations[i + 1] - elevations[i], 1.5f) << "between " << elevations[i] << " and " << elevations[i + 1];
+    }
 }
 
 TEST(MeshData, MalformedHeightFieldGivesNoMesh) {

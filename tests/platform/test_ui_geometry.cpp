@@ -66,3 +66,38 @@ TEST(UiGeometry, FillTravelsWithTheVertices) {
 }
 
 }  // namespace
+
+namespace {
+
+// Runs decide how each piece is drawn: a wrong "opaque" would blend nothing and wipe what is
+// under a translucent piece, and a wrong "solid" would draw a glyph as a filled box.
+TEST(UiGeometry, RunsKeepOrderAndTellOpaqueSolidAndTexturedPiecesApart) {
+  platform::ui_geometry g;
+  g.set_white(0.25f, 0.25f);
+  g.quad(glm::vec4(0, 0, 10, 10), glm::vec4(0, 0, 0, 1));                                   // opaque
+  g.quad(glm::vec4(20, 0, 10, 10), glm::vec4(1, 0, 0, 1));                                  // opaque, merges
+  g.textured_quad(glm::vec4(0, 20, 8, 12), glm::vec4(0.5f, 0.5f, 0.6f, 0.6f), glm::vec4(1));  // a glyph
+  g.quad(glm::vec4(0, 40, 10, 10), glm::vec4(1, 1, 1, 0.4f));                               // translucent
+  g.set_fill(glm::vec4(0, 60, 100, 10), platform::fill_mode::horizontal, 0.5f);
+  g.quad(glm::vec4(0, 60, 100, 10), glm::vec4(0, 1, 0, 1));                                 // a fill bar
+  g.clear_fill();
+  g.ring(glm::vec2(50, 50), glm::vec2(0), glm::vec2(5), glm::vec4(1), 8);                   // opaque again
+  const auto runs = g.runs();
+  struct expected {
+    std::size_t count;
+    bool solid, opaque;
+  };
+  const expected want[] = {{12, true, true}, {6, false, false}, {6, true, false}, {6, false, false}, {24, true, true}};
+  ASSERT_EQ(runs.size(), std::size(want));
+  std::size_t next = 0;
+  for (std::size_t i = 0; i < runs.size(); ++i) {
+    EXPECT_EQ(runs[i].first, next) << "run " << i;
+    EXPECT_EQ(runs[i].count, want[i].count) << "run " << i;
+    EXPECT_EQ(runs[i].solid, want[i].solid) << "run " << i;
+    EXPECT_EQ(runs[i].opaque, want[i].opaque) << "run " << i;
+    next += runs[i].count;
+  }
+  EXPECT_EQ(next, g.vertices().size());
+}
+
+}  // namespace
