@@ -1,0 +1,60 @@
+#include "game/props/che.h"
+
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
+#include "game/props/prop_targets.h"
+
+namespace game {
+
+namespace {
+constexpr float crush_radius = 5.0f;
+constexpr float noise_radius = 15.0f;
+}  // namespace
+
+void che::describe(engine::class_builder<che>& b) {
+  b.field("che_dong_hua", &che::che_dong_hua)
+      .field("yi_dong_K", &che::yi_dong_K)
+      .field("fu_jin_mu_biao_K", &che::fu_jin_mu_biao_K)
+      .field("shu_du", &che::shu_du)
+      .field("_jin_wei", &che::_jin_wei)
+      .field("_te_shu_ren", &che::_te_shu_ren)
+      .op("ji_zhong", &che::ji_zhong)
+      .op("dao_wei", &che::dao_wei);
+}
+
+void che::setup() {
+  yi_dong_K = false;
+  shu_du = 0.2f;
+  collider_ = owner().get<engine::collider>();
+  animator_ = owner().get<engine::animator>();
+  fu_jin_mu_biao_K = true;
+}
+
+void che::ji_zhong() {
+  if (!collider_ || !collider_->enabled) return;  // already rolling
+  yi_dong_K = true;
+  if (animator_) animator_->set_int("dong_hua", che_dong_hua);
+  collider_->enabled = false;
+}
+
+void che::dao_wei() { yi_dong_K = false; }
+
+void che::step() {
+  if (!yi_dong_K) return;
+  // It keeps rolling while play is frozen; the kill helper refuses then, and a victim already
+  // crushed in an earlier frame is no longer alive, so nobody is counted twice.
+  const engine::vec3 here = owner().position();
+  _jin_wei = prop_targets::living_guards(owner_scene());
+  _te_shu_ren = prop_targets::living_main_targets(owner_scene());
+  for (const auto* list : {&_jin_wei, &_te_shu_ren})
+    for (const engine::obj_ref& c : *list)
+      if (glm::distance(prop_targets::position(c), here) < crush_radius) prop_targets::accident_kill(c);
+  if (!fu_jin_mu_biao_K) return;
+  fu_jin_mu_biao_K = false;
+  for (const auto* list : {&_jin_wei, &_te_shu_ren})
+    for (const engine::obj_ref& c : *list)
+      if (prop_targets::alive(c) && glm::distance(prop_targets::position(c), here) <= noise_radius)
+        prop_targets::noise(c, here);
+}
+
+}  // namespace game

@@ -1,0 +1,63 @@
+#include "game/props/you_tong.h"
+
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
+#include "game/props/prop_effects.h"
+#include "game/props/prop_targets.h"
+#include "game/state/dan_li.h"
+
+namespace game {
+
+namespace {
+constexpr float kill_radius = 8.0f;
+constexpr float lure_radius = 16.0f;
+}  // namespace
+
+void you_tong::describe(engine::class_builder<you_tong>& b) {
+  b.field("bao_zha_qian", &you_tong::bao_zha_qian)
+      .field("bao_zha_hou", &you_tong::bao_zha_hou)
+      .field("bao_zha_te_xiao", &you_tong::bao_zha_te_xiao)
+      .field("bao_zha_dao_ji_shi_K", &you_tong::bao_zha_dao_ji_shi_K)
+      .field("_AudioSource", &you_tong::_AudioSource)
+      .field("_jin_wei", &you_tong::_jin_wei)
+      .field("_te_shu_ren", &you_tong::_te_shu_ren)
+      .op("ji_zhong", &you_tong::ji_zhong);
+}
+
+void you_tong::setup() {
+  bao_zha_dao_ji_shi_K = false;
+  prop_effects::set_shown(bao_zha_hou, false);
+  prop_effects::set_shown(bao_zha_te_xiao, false);
+  collider_ = owner().get<engine::collider>();
+  if (!_AudioSource) _AudioSource = owner().get<engine::audio_source>();
+}
+
+void you_tong::ji_zhong() {
+  if (!collider_ || !collider_->enabled) return;  // already spent
+  collider_->enabled = false;
+  bao_zha_dao_ji_shi_K = true;
+  if (auto* a = _AudioSource.get()) a->play();
+}
+
+void you_tong::step() {
+  // The blast waits while play is frozen, so the characters around it are still there to be hit.
+  if (!bao_zha_dao_ji_shi_K || dan_li::kai_qi_jie_mian_cao_zuo) return;
+  bao_zha_dao_ji_shi_K = false;
+  prop_effects::set_shown(bao_zha_qian, false);
+  prop_effects::set_shown(bao_zha_hou, true);
+  prop_effects::show_and_play(bao_zha_te_xiao);
+
+  const engine::vec3 here = owner().position();
+  _jin_wei = prop_targets::living_guards(owner_scene());
+  _te_shu_ren = prop_targets::living_main_targets(owner_scene());
+  for (const auto* list : {&_jin_wei, &_te_shu_ren}) {
+    for (const engine::obj_ref& c : *list) {
+      if (!prop_targets::alive(c)) continue;
+      const float d = glm::distance(prop_targets::position(c), here);
+      if (d <= kill_radius) prop_targets::accident_kill(c);
+      if (d <= lure_radius) prop_targets::lure(c, here);
+    }
+  }
+}
+
+}  // namespace game

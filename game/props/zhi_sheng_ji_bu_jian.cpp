@@ -1,0 +1,32 @@
+#include "game/props/zhi_sheng_ji_bu_jian.h"
+
+#include "engine/components/collider.h"
+#include "engine/core/messages.h"
+#include "engine/core/object.h"
+#include "game/props/zhi_sheng_ji.h"
+
+namespace game {
+
+void zhi_sheng_ji_bu_jian::describe(engine::class_builder<zhi_sheng_ji_bu_jian>& b) {
+  b.op_int("ji_zhong", &zhi_sheng_ji_bu_jian::ji_zhong);
+}
+
+zhi_sheng_ji* zhi_sheng_ji_bu_jian::helicopter_of(const engine::object& o) {
+  for (const engine::object* p = &o; p; p = p->parent())
+    if (auto* h = p->get<zhi_sheng_ji>()) return h;
+  return nullptr;
+}
+
+void zhi_sheng_ji_bu_jian::ji_zhong(int shang_hai) {
+  if (zhi_sheng_ji* h = helicopter_of(owner())) h->ji_zhong(shang_hai);
+}
+
+void zhi_sheng_ji_bu_jian::on_contact(engine::object& other) {
+  const auto* volume = owner().get<engine::collider>();
+  if (!volume || !volume->trigger || other.tag() != "fei_ji") return;
+  // Its own airframe sits inside its crash volume from the start.
+  if (helicopter_of(other) == helicopter_of(owner())) return;
+  engine::deliver(other, "zhuang_shang_fei_ji");
+}
+
+}  // namespace game
