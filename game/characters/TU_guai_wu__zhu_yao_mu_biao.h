@@ -1,12 +1,20 @@
 #pragma once
 // The campaign's main target (with `mu_biao` set) or a secondary high-value target: a guard in a
 // different uniform. Its object carries the tag "te_shu_ren" while it lives, its body parts "ren_T"
-// and TU_guai_wu__zhu_yao_mu_biao_GU_TOU zones. The behaviour comes with the enemies' state machines.
+// and TU_guai_wu__zhu_yao_mu_biao_GU_TOU zones. It runs the guard's state machine with its own
+// timings and animations: it waits at the ends of its route, takes cover at a suspicion of 6, radios
+// for 8 seconds, ignores the investigate and power-box states, and its fall wins the mission.
 #include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/object_ref.h"
+
+namespace engine {
+class animator;
+class audio_source;
+class nav_agent;
+}  // namespace engine
 
 namespace game {
 
@@ -68,11 +76,38 @@ class TU_guai_wu__zhu_yao_mu_biao : public engine::component_of<TU_guai_wu__zhu_
   /// Down for good: the one health line both the target and its hit zones go by.
   bool yi_si_wang() const { return sheng_ming <= 0; }
 
-  /// Full health by level, as a guard's, before the first frame.
+  /// Full health by level, as a guard's; the marker shown only on the mission's main target.
   void setup() override;
+  /// One frame: freeze, death, stimuli, hit, then the current state, as the guard's.
+  void step() override;
   /// Accident kill, called by a prop right after it set `sheng_ming` to 0: counts the accident on both
-  /// campaign managers; the target dies in its next frame.
+  /// campaign managers once for a living target; the target dies in its next frame.
   void za_si_ren();
+
+ private:
+  void stimuli();
+  void hit_check();
+  void run_state(float dt);
+  void stand();
+  void patrol(float dt);
+  void route_step(float dt);
+  void suspicious(float dt);
+  void cover(float dt);
+  void hurt(float dt);
+  void inspect_corpse(float dt);
+  void die();
+  void count_accident();
+  void face_target(engine::vec3 point, bool upright);
+
+  engine::animator* animator_ = nullptr;
+  engine::nav_agent* agent_ = nullptr;
+  engine::audio_source* audio_ = nullptr;
+  // A frozen stretch switches the agent off; it is switched back as it was when play resumes, so the
+  // first frame after the freeze still tells whether the target was walking when it was shot.
+  bool frozen_last_frame_ = false;
+  bool agent_was_on_ = false;
+  bool accident_taken_ = false;
+  bool accident_uncounted_ = false;
 };
 
 }  // namespace game

@@ -1,12 +1,32 @@
 #include "game/characters/jin_wei_GAO_KONG.h"
 
+#include <glm/geometric.hpp>
+
+#include "engine/components/animator.h"
+#include "engine/components/audio_source.h"
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
+#include "engine/core/world.h"
+#include "game/characters/TU_guai_wu__zhu_yao_mu_biao.h"
+#include "game/characters/character_motion.h"
 #include "game/characters/health_by_level.h"
+#include "game/characters/jing_wei.h"
+#include "game/mission/GM_HB.h"
+#include "game/mission/GM_YS.h"
+#include "game/player/UI_wan_jia.h"
 #include "game/state/dan_li.h"
 
 namespace game {
 
 namespace {
 using T = jin_wei_GAO_KONG;
+namespace m = character_motion;
+
+constexpr float crush_radius = 5.0f;
+constexpr float landing_reach = 2.0f;
+constexpr float drift_per_second = 10.0f;
+constexpr float fall_acceleration = 0.002f;
+constexpr const char* corpse_tag = "guai_wu_si_wang";
 }
 
 void T::describe(engine::class_builder<T>& b) {
@@ -27,12 +47,129 @@ void T::describe(engine::class_builder<T>& b) {
       .field("xia_luo_si_wang_yi_ci", &T::xia_luo_si_wang_yi_ci)
       .field("_jin_wei", &T::_jin_wei)
       .field("_te_shu_ren", &T::_te_shu_ren)
-      .field("dang_qian_mu_biao", &T::dang_qian_mu_biao);
+      .field("dang_qian_mu_biao", &T::dang_qian_mu_biao)
+      .op("xia_luo", &T::xia_luo);
 }
 
 void T::setup() {
-  sheng_ming = zui_da_sheng_ming = health_by_level::guard(dan_li::dang_qian_guan_ka);
+  xia_luo_shu_du = 0.13f;
+  bao_jing_ci_shu_K = 0;
+  bao_jing_dao_ji_shi = 8.0f;
+  m::show(dui_jiang_ji, false);
+  animator_ = owner().get<engine::animator>();
+  audio_ = owner().get<engine::audio_source>();
+  if (engine::object* body = zui_luo_mu_biao.get()) V = body->position();
+  xia_luo_K = false;
   huo_zhe = true;
+  fa_shi_ti_K = false;
+  xia_luo_si_wang_yi_ci = true;
+  fell_ = false;
+  sheng_ming = zui_da_sheng_ming = health_by_level::guard(dan_li::dang_qian_guan_ka);
+}
+
+void T::xia_luo() {
+  if (huo_zhe || fell_ || !zui_luo_mu_biao || !xia_luo_wei_zi) return;
+  fell_ = true;
+  xia_luo_K = true;
+  if (animator_) animator_->speed = 0.8f;
+}
+
+void T::step() {
+  // No freeze here: a falling body keeps falling behind an open panel.
+  const float dt = world().time.delta;
+  if (xia_luo_K) fall(dt);
+  if (sheng_ming > 0) radio(dt);
+  if (sheng_ming <= 0 && huo_zhe) die();
+}
+
+void T::fall(float dt) {
+  engine::object* body = zui_luo_mu_biao.get();
+  engine::object* landing = xia_luo_wei_zi.get();
+  if (!body || !landing) {
+    xia_luo_K = false;
+    return;
+  }
+  V.y -= xia_luo_shu_du;
+  const engine::vec3 drift = engine::move_toward(body->position(), landing->position(), drift_per_second * dt);
+  V.x = drift.x;
+  V.z = drift.z;
+  body->set_position(V);
+  xia_luo_shu_du += fall_acceleration;
+  const engine::vec3 own = owner().position();
+  const engine::vec3 land = landing->position();
+  if (own.y < land.y) {
+    xia_luo_K = false;
+    turn_into_corpse();
+  }
+  if (!xia_luo_si_wang_yi_ci) return;
+  if (xia_luo_Z_Y) {
+    if (own.y < land.y + landing_reach) crush();
+  } else if (glm::length(own - land) < landing_reach) {
+    turn_into_corpse();
+    crush();
+  }
+}
+
+void T::turn_into_corpse() {
+  // Both landing tests can fire; the living count drops once, when the tag actually changes.
+  if (owner().tag() == corpse_tag) return;
+  owner().set_tag(corpse_tag);
+  GM_HB::huo_zhe_jing_wei -= 1;
+  GM_YS::huo_zhe_jing_wei -= 1;
+}
+
+void T::crush() {
+  xia_luo_si_wang_yi_ci = false;
+  engine::scene& s = owner_scene();
+  const engine::vec3 own = owner().position();
+  _jin_wei.clear();
+  _te_shu_ren.clear();
+  for (engine::object* o : s.find_by_tag("jin_wei")) {
+    auto* g = o->get<jing_wei>();
+    if (!g) continue;
+    _jin_wei.emplace_back(o);
+    if (glm::length(o->position() - own) > crush_radius) continue;
+    g->sheng_ming = 0;
+    g->za_si_ren();
+  }
+  for (engine::object* o : s.find_by_tag("te_shu_ren")) {
+    auto* t = o->get<TU_guai_wu__zhu_yao_mu_biao>();
+    if (!t) continue;
+    _te_shu_ren.emplace_back(o);
+    if (glm::length(o->position() - own) > crush_radius) continue;
+    t->sheng_ming = 0;
+    t->za_si_ren();
+  }
+}
+
+void T::radio(float dt) {
+  if (sheng_ming != zui_da_sheng_ming) {
+    fa_shi_ti_K = true;
+    zui_da_sheng_ming = sheng_ming;
+  } else if (!fa_shi_ti_K) {
+    return;
+  }
+  if (bao_jing_ci_shu_K == 0) UI_wan_jia::bao_jing_shu_liang += 1;
+  bao_jing_ci_shu_K = 2;
+  GM_HB::you_ren_fa_xian_le = true;
+  GM_YS::you_ren_fa_xian_le = true;
+  m::set_int(animator_, "dong_hua", 3);
+  m::show(dui_jiang_ji, true);
+  // The call waits while play is frozen: a mission won by the kill sequence is not lost meanwhile.
+  if (dan_li::kai_qi_jie_mian_cao_zuo) return;
+  bao_jing_dao_ji_shi -= dt;
+  if (bao_jing_dao_ji_shi <= 0.0f) dan_li::bao_jing_K = true;
+}
+
+void T::die() {
+  if (bao_jing_ci_shu_K != 0) UI_wan_jia::bao_jing_shu_liang -= 1;
+  GM_HB::huo_zhe_jing_wei -= 1;
+  GM_YS::huo_zhe_jing_wei -= 1;
+  m::show(dui_jiang_ji, false);
+  m::show(ying_zi, false);
+  if (audio_) audio_->play();
+  m::set_int(animator_, "dong_hua", xia_luo_Z_Y ? 1 : 2);
+  huo_zhe = false;
 }
 
 }  // namespace game

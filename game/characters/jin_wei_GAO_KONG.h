@@ -1,12 +1,18 @@
 #pragma once
 // The high guard of the campaign levels, posted on a tower or roof; tagged "ren_G" while it stands.
-// Its jin_wei_GAO_KONG_gu_ge zones count its kill and headshot, since it counts nothing itself. When it
-// dies the scene can make it fall onto a landing point. The behaviour comes with the enemies' logic.
+// Its jin_wei_GAO_KONG_gu_ge zones count its kill and headshot, since it counts nothing itself. Hit, or
+// told of a corpse, it radios for eight seconds and then raises the global alarm. Its death animation
+// sends it falling onto its landing point, where it crushes the guards and main targets below.
 #include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/object_ref.h"
+
+namespace engine {
+class animator;
+class audio_source;
+}  // namespace engine
 
 namespace game {
 
@@ -37,8 +43,23 @@ class jin_wei_GAO_KONG : public engine::component_of<jin_wei_GAO_KONG> {
   /// Down for good: the one health line both the high guard and its hit zones go by.
   bool yi_si_wang() const { return sheng_ming <= 0; }
 
-  /// Health by level, as a guard's, before the first frame.
+  /// Health by level, as a guard's; radio hidden, the fall's start point taken.
   void setup() override;
+  /// One frame: the fall, the radio call, the death.
+  void step() override;
+  /// Starts the fall from the post; sent by the death animation, and ignored while the guard lives.
+  void xia_luo();
+
+ private:
+  void fall(float dt);
+  void crush();
+  void turn_into_corpse();
+  void radio(float dt);
+  void die();
+
+  engine::animator* animator_ = nullptr;
+  engine::audio_source* audio_ = nullptr;
+  bool fell_ = false;
 };
 
 }  // namespace game

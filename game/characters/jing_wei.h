@@ -1,12 +1,20 @@
 #pragma once
-// The guard of the campaign levels. Its object carries the tag "jin_wei" while it lives; its body
-// parts carry jing_wei_GU_TOU zones that lower `sheng_ming`. The behaviour comes with the enemies'
-// state machines; for now it holds its public state and sets its health by level.
+// The guard of the campaign levels. Its object carries the tag "jin_wei" while it lives and
+// "guai_wu_si_wang" once it is a corpse; its body parts carry jing_wei_GU_TOU zones that lower
+// `sheng_ming`. It stands or patrols, grows suspicious at noises, inspects corpses and sparking power
+// boxes, and once alarmed runs to the nearest cover point and radios until the global alarm goes up.
+// It never shoots; it dies in its own frame step once its health has run out.
 #include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/object_ref.h"
+
+namespace engine {
+class animator;
+class audio_source;
+class nav_agent;
+}  // namespace engine
 
 namespace game {
 
@@ -64,11 +72,41 @@ class jing_wei : public engine::component_of<jing_wei> {
   /// Down for good: the one health line both the guard and its hit zones go by.
   bool yi_si_wang() const { return sheng_ming <= 0; }
 
-  /// Full health by level, before the first frame.
+  /// Full health by level, timers and markers back to the start, the own components fetched.
   void setup() override;
+  /// One frame of the guard: freeze, death, stimuli, hit, then the current state.
+  void step() override;
   /// Accident kill, called by a prop right after it set `sheng_ming` to 0: counts the accident on both
-  /// campaign managers; the guard dies in its next frame.
+  /// campaign managers once for a living guard and selects the accident pose; the guard dies in its
+  /// next frame.
   void za_si_ren();
+
+ private:
+  void stimuli();
+  void hit_check();
+  void run_state(float dt);
+  void stand();
+  void patrol();
+  void route_step();
+  void suspicious(float dt);
+  void cover(float dt);
+  void hurt(float dt);
+  void inspect_corpse(float dt);
+  void investigate(float dt);
+  void lured(float dt);
+  void die();
+  void count_accident();
+  void face_target(engine::vec3 point, bool upright);
+
+  engine::animator* animator_ = nullptr;
+  engine::nav_agent* agent_ = nullptr;
+  engine::audio_source* audio_ = nullptr;
+  // A frozen stretch switches the agent off; it is switched back as it was when play resumes, so the
+  // first frame after the freeze still tells whether the guard was walking when it was shot.
+  bool frozen_last_frame_ = false;
+  bool agent_was_on_ = false;
+  bool accident_taken_ = false;
+  bool accident_uncounted_ = false;
 };
 
 }  // namespace game

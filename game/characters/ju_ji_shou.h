@@ -1,10 +1,16 @@
 #pragma once
 // The enemy sniper of the stand-alone missions: lies in wait, and a hit that does not kill it makes it
 // raise the alarm. Unlike every other character it is down at 1 health already, and its
-// ju_ji_guai_wu_gu_tou zones go by the same line. The behaviour comes with the enemies' state machines.
+// ju_ji_guai_wu_gu_tou zones go by the same line. Once the alarm is up it fires at random intervals:
+// muzzle flash and sound only, the player is never hurt by it.
 #include "engine/components/particle_emitter.h"
 #include "engine/core/component.h"
 #include "engine/core/object_ref.h"
+
+namespace engine {
+class animator;
+class audio_source;
+}  // namespace engine
 
 namespace game {
 
@@ -28,8 +34,18 @@ class ju_ji_shou : public engine::component_of<ju_ji_shou> {
   /// Down for good at 1 health or less: the one line both the sniper and its hit zones go by.
   bool yi_si_wang() const { return sheng_ming < 2; }
 
-  /// Health by level, before the first frame.
+  /// Health by level, before the first frame; lying in wait with a first shot interval drawn.
   void setup() override;
+  /// One frame: freeze, death, hit, then the current state.
+  void step() override;
+
+ private:
+  void hurt(float dt);
+  void die();
+  float next_interval();
+
+  engine::animator* animator_ = nullptr;
+  engine::audio_source* audio_ = nullptr;
 };
 
 }  // namespace game

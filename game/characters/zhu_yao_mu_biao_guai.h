@@ -1,11 +1,17 @@
 #pragma once
 // The main target of the "he_bian" stand-alone mission: walks to its meeting point, waits for its
-// contact and leaves; alarmed, it flees to the exit. Its body parts carry jun_guan_GU_TOU zones.
-// The behaviour comes with the enemies' state machines.
+// contact and leaves; alarmed, it flees to the exit, and reaching it loses the mission. Its object
+// carries the tag "guai_wu" while it lives; its body parts carry jun_guan_GU_TOU zones.
 #include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/object_ref.h"
+
+namespace engine {
+class animator;
+class audio_source;
+class nav_agent;
+}  // namespace engine
 
 namespace game {
 
@@ -37,8 +43,23 @@ class zhu_yao_mu_biao_guai : public engine::component_of<zhu_yao_mu_biao_guai> {
   /// Down for good: the one health line both the target and its hit zones go by.
   bool yi_si_wang() const { return sheng_ming <= 0; }
 
-  /// Remembers the level's health as last seen, before the first frame.
+  /// Remembers the level's health as last seen; heads for the meeting point.
   void setup() override;
+  /// One frame: freeze, death, the meeting, the alarm, a hit, the countdown, then the state.
+  void step() override;
+
+ private:
+  void at_story_point();
+  void walk_on();
+  void flee();
+  void die();
+  engine::object* story_point() const;
+
+  engine::animator* animator_ = nullptr;
+  engine::nav_agent* agent_ = nullptr;
+  engine::audio_source* audio_ = nullptr;
+  // Set in the frames of the meeting itself, so the standing pose does not cover the meeting pose.
+  bool meeting_ = false;
 };
 
 }  // namespace game

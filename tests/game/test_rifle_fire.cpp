@@ -62,6 +62,9 @@ TEST(RifleFire, AGroundHitAlertsTheLivingWithinEightUnitsAndNoFarther) {
                            character("target_8_01", "TU_guai_wu__zhu_yao_mu_biao", {0, 0, -8.01f});
   ASSERT_EQ(rw.build(rifle_test::rig_scene(cast, R"({"m_BreathingAmplitude": 0})")), "");
   rw.frames(15);
+  // Held still, so the flags stay as the shot wrote them: a guard takes a noise in its next step.
+  for (const char* n : {"guard_8", "guard_8_01"}) rw.comp<jing_wei>(n).enabled = false;
+  for (const char* n : {"target_8", "target_8_01"}) rw.comp<TU_guai_wu__zhu_yao_mu_biao>(n).enabled = false;
   ASSERT_TRUE(rw.aim(engine::vec3(0, 0, 0)));
   rw.tap("kai_qiang_dian_wei_zi");
   EXPECT_TRUE(rw.comp<jing_wei>("guard_8").zi_dan_da_dao_fu_jin_K);

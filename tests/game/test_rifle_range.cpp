@@ -3,50 +3,18 @@
 // at the armoured soldier. The dump alone shows what happened.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
-#include <unistd.h>
 
-#include <nlohmann/json.hpp>
+#include "runner_fixture.h"
 
-namespace fs = std::filesystem;
 using nlohmann::json;
+using runner_test::object_named;
+using runner_test::run_result;
 
 namespace {
 
-const json* object_named(const json& dump, const std::string& name) {
-  for (const auto& o : dump["objects"])
-    if (o["name"] == name) return &o;
-  return nullptr;
-}
-
-struct run_result {
-  int code = -1;
-  json dump;
-};
-
 run_result run_range(const std::string& script, const std::string& flags) {
-  const fs::path dir = fs::temp_directory_path() / ("sniper-rifle-range-" + std::to_string(::getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  std::ofstream(dir / "script.jsonl") << script;
-  const std::string sniper = std::string(SNIPER_BINARY_DIR) + "/app/sniper";
-  const std::string cmd = "'" + sniper + "' --headless --scene range " + flags + " --script '" +
-                          (dir / "script.jsonl").string() + "' --data-dir '" + (dir / "data").string() +
-                          "' --dump-state '" + (dir / "dump.json").string() + "' 2>'" + (dir / "err.txt").string() + "'";
-  run_result r;
-  r.code = std::system(cmd.c_str());
-  std::ifstream in(dir / "dump.json");
-  if (in) r.dump = json::parse(in, nullptr, false);
-  std::ifstream err(dir / "err.txt");
-  std::stringstream ss;
-  ss << err.rdbuf();
-  EXPECT_EQ(ss.str(), "");
-  fs::remove_all(dir);
-  return r;
+  return runner_test::run_scene("range", script, flags);
 }
 
 TEST(RifleRange, AScriptedAfternoonOnTheRange) {
