@@ -19,15 +19,19 @@ struct pose {
   float lie = 0;            // whole body tipped backward, degrees
 };
 
-pose pose_for(int state, float t) {
+pose pose_for(int state, float variant, float t) {
   pose p;
-  const float walk = std::sin(t * 9.0f);
+  // A running figure (variant 3 or more) strides faster and wider and leans into it.
+  const bool running = state == 1 && variant >= 3.0f;
+  const float walk = std::sin(t * (running ? 14.0f : 9.0f));
   switch (state) {
-    case 1:
-      p.leg[0] = 30 * walk, p.leg[1] = -30 * walk;
+    case 1: {
+      const float stride = running ? 45.0f : 30.0f;
+      p.leg[0] = stride * walk, p.leg[1] = -stride * walk;
       p.arm[0] = -60 + 8 * walk, p.arm[1] = -50 - 8 * walk;
-      p.lean = 6;
+      p.lean = running ? 16.0f : 6.0f;
       break;
+    }
     case 2:
       p.lean = -18, p.arm[0] = -20, p.arm[1] = 10, p.arm_roll[0] = -25, p.arm_roll[1] = 25;
       p.rifle_drop = 50;
@@ -47,7 +51,14 @@ pose pose_for(int state, float t) {
       p.arm[0] = -45, p.arm[1] = -150 + 15 * std::sin(t * 5.0f), p.arm_roll[1] = 15, p.rifle_drop = 60;
       break;
     case 10:
-      p.lie = -88, p.arm[0] = -15, p.arm[1] = 20, p.knee_spread = 12, p.rifle_drop = 110;
+      if (variant >= 4.0f) {
+        // Crumpled where it stood: sitting slumped forward.
+        p.drop = 0.7f, p.lean = 55, p.leg[0] = -85, p.leg[1] = -80, p.arm[0] = 10, p.arm[1] = 15, p.rifle_drop = 110;
+      } else if (variant >= 2.0f) {
+        p.lie = 88, p.arm[0] = -160, p.arm[1] = -150, p.knee_spread = 8, p.rifle_drop = 110;  // face down
+      } else {
+        p.lie = -88, p.arm[0] = -15, p.arm[1] = 20, p.knee_spread = 12, p.rifle_drop = 110;  // on its back
+      }
       break;
     default:
       p.arm[0] = -55 + 2 * std::sin(t * 1.5f), p.arm[1] = -45;
@@ -64,8 +75,8 @@ glm::mat4 limb(const glm::mat4& parent, vec3 pivot, vec3 degrees, vec3 size) {
 }
 }  // namespace
 
-void figure_parts(const figure_look& look, int state, float seconds, std::vector<draw_part>& out) {
-  const pose p = pose_for(state, seconds);
+void figure_parts(const figure_look& look, int state, float seconds, std::vector<draw_part>& out, float variant) {
+  const pose p = pose_for(state, variant, seconds);
   glm::mat4 root(1.0f);
   if (p.lie != 0) root = glm::translate(root, vec3(0, 0.14f, 0)) * rot(vec3(p.lie, 0, 0));
   const float hip_y = 0.95f - p.drop;
@@ -93,6 +104,17 @@ void figure_parts(const figure_look& look, int state, float seconds, std::vector
     out.push_back({primitive::box, glm::scale(glm::translate(gun, vec3(0, 0, 0.1f)), vec3(0.06f, 0.09f, 1.0f)), metal});
     out.push_back({primitive::box, glm::scale(glm::translate(gun, vec3(0, 0.08f, 0.15f)), vec3(0.05f, 0.06f, 0.28f)),
                    metal});
+  }
+}
+
+const char* figure_variant_parameter(int dong_hua) {
+  switch (dong_hua) {
+    case 0: return "dai_ji";
+    case 1: return "yi_dong";
+    case 2: return "shou_shang";
+    case 3: return "zhan_dou_duo_bi";
+    case 10: return "si_wang";
+    default: return "";
   }
 }
 

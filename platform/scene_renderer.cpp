@@ -104,9 +104,11 @@ void scene_renderer::collect(engine::world& w, vec3 eye) {
       if (m && m->is_figure) {
         const auto* anim = o->get<engine::animator>();
         const int state = anim ? anim->get_int("dong_hua") : 0;
+        const char* variant_name = figure_variant_parameter(state);
+        const float variant = anim && *variant_name ? anim->get_float(variant_name) : 0.0f;
         const float t = static_cast<float>(w.time.real_time) + static_cast<float>(o->id() % 17) * 0.37f;
         const std::size_t before = parts_.size();
-        figure_parts(m->figure, state, t, parts_);
+        figure_parts(m->figure, state, t, parts_, variant);
         // A figure's size is its scale relative to the standard 1.8 high figure.
         const vec3 s = v->size;
         for (std::size_t i = before; i < parts_.size(); ++i)

@@ -72,4 +72,23 @@ TEST(FigurePose, StatesChangeThePoseAndTheDeadLieDown) {
   EXPECT_NE(centre_of(idle.back()), centre_of(firing.back())) << "firing shoulders the rifle";
 }
 
+TEST(FigurePose, DeathVariantsFallBackwardForwardOrCrumple) {
+  const platform::figure_look look;
+  // The head is the one sphere of a figure.
+  const auto head_of = [&](float variant) {
+    std::vector<platform::draw_part> parts;
+    platform::figure_parts(look, 10, 0.3f, parts, variant);
+    for (const auto& p : parts)
+      if (p.shape == platform::primitive::sphere) return centre_of(p);
+    return engine::vec3(0.0f);
+  };
+  const engine::vec3 back = head_of(1), face_down = head_of(2), crumpled = head_of(4);
+  EXPECT_LT(back.z, -1.0f) << "on its back the head lies behind the feet";
+  EXPECT_GT(face_down.z, 1.0f) << "face down the head lies in front";
+  EXPECT_LT(std::abs(crumpled.z), 1.0f) << "crumpled, the head stays near where it stood";
+  EXPECT_LT(crumpled.y, 1.2f);
+  EXPECT_STREQ(platform::figure_variant_parameter(10), "si_wang");
+  EXPECT_STREQ(platform::figure_variant_parameter(4), "");
+}
+
 }  // namespace
