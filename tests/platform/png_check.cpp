@@ -1,14 +1,16 @@
-// png_check FILE WIDTH HEIGHT: exit 0 when the PNG has that size and shows a real picture: many
-// colours, none covering almost all of it (a blank, cleared-only or single-colour frame fails).
+// png_check FILE WIDTH HEIGHT [dark-corners]: exit 0 when the PNG has that size and shows a real
+// picture: many colours, none covering almost all of it (a blank, cleared-only or single-colour frame
+// fails). With dark-corners the four corners must also be near black, as through a raised scope.
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <string>
 
 #include <stb_image.h>
 
 int main(int argc, char** argv) {
-  if (argc != 4) {
-    std::fprintf(stderr, "usage: png_check FILE WIDTH HEIGHT\n");
+  if (argc != 4 && !(argc == 5 && std::string(argv[4]) == "dark-corners")) {
+    std::fprintf(stderr, "usage: png_check FILE WIDTH HEIGHT [dark-corners]\n");
     return 2;
   }
   int w = 0, h = 0, n = 0;
@@ -31,6 +33,21 @@ int main(int argc, char** argv) {
   for (const auto& [c, k] : counts) most = k > most ? k : most;
   std::printf("%zu colours, the commonest covers %.1f%%\n", counts.size(), 100.0 * static_cast<double>(most) / static_cast<double>(total));
   if (counts.size() < 64 || most * 10 > total * 9) rc = 1;
+  if (argc == 5 && w > 40 && h > 40) {
+    // The mean brightness of a 20-pixel square in each corner.
+    for (const int cx : {0, w - 20})
+      for (const int cy : {0, h - 20}) {
+        long sum = 0;
+        for (int y = cy; y < cy + 20; ++y)
+          for (int x = cx; x < cx + 20; ++x)
+            for (int c = 0; c < 3; ++c) sum += px[3 * (static_cast<long>(y) * w + x) + c];
+        const double mean = static_cast<double>(sum) / (20.0 * 20.0 * 3.0);
+        if (mean > 40.0) {
+          std::printf("the corner at %d,%d is not dark (mean %.0f)\n", cx, cy, mean);
+          rc = 1;
+        }
+      }
+  }
   stbi_image_free(px);
   return rc;
 }
