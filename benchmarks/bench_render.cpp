@@ -1,5 +1,5 @@
 // The windowed renderer at 1280x720: one iteration is one whole frame (world step, 3D view, UI,
-// present), as the game draws it. Needs a display; under software GL run it as
+// present), as the game draws it. Needs an X display (./bench provides one); by hand, under software GL:
 //   xvfb-run -a -s "-screen 0 1920x1080x24" env LIBGL_ALWAYS_SOFTWARE=1 LP_NUM_THREADS=2 bench_render
 // Without one every case is skipped with the reason.
 #include <benchmark/benchmark.h>
