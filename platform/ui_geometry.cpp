@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/components/ui_rect.h"
+#include "engine/core/object.h"
 
 namespace platform {
 
@@ -27,9 +28,65 @@ void ui_geometry::set_fill(vec4 rect, fill_mode mode, float amount) {
   fill_amount_ = std::clamp(amount, 0.0f, 1.0f);
 }
 
+ui_transform ui_transform::about(vec2 pivot, vec2 scale, float degrees) {
+  const float a = degrees * (two_pi / 360.0f);
+  const float c = std::cos(a), s = std::sin(a);
+  ui_transform t;
+  t.x_axis = vec2(c, s) * scale.x;
+  t.y_axis = vec2(-s, c) * scale.y;
+  t.origin = pivot - t.apply_direction(pivot);
+  return t;
+}
+
+ui_transform ui_transform::operator*(const ui_transform& inner) const {
+  ui_transform t;
+  t.x_axis = apply_direction(inner.x_axis);
+  t.y_axis = apply_direction(inner.y_axis);
+  t.origin = apply(inner.origin);
+  return t;
+}
+
+ui_transform ui_transform::inverse() const {
+  const float d = determinant();
+  if (d == 0.0f || !std::isfinite(d)) return {};
+  ui_transform t;
+  t.x_axis = vec2(y_axis.y, -x_axis.y) / d;
+  t.y_axis = vec2(-y_axis.x, x_axis.x) / d;
+  t.origin = -t.apply_direction(origin);
+  return t;
+}
+
+bool ui_transform::is_identity() const {
+  return x_axis == vec2(1.0f, 0.0f) && y_axis == vec2(0.0f, 1.0f) && origin == vec2(0.0f);
+}
+
+ui_transform placement_of(const engine::object& o) {
+  ui_transform t;
+  // Only UI objects place UI: a 3D parent's pose (the rig's) has no meaning on the canvas.
+  for (const engine::object* p = &o; p; p = p->parent()) {
+    const engine::vec3 s = p->local_scale();
+    const engine::quat q = p->local_rotation();
+    const bool unturned = q == engine::quat(1.0f, 0.0f, 0.0f, 0.0f);
+    if (unturned && s.x == 1.0f && s.y == 1.0f) continue;  // the usual case, before the component lookup
+    const auto* r = p->get<engine::ui_rect>();
+    if (!r) continue;
+    const float degrees = unturned ? 0.0f : p->local_euler_angles().z;
+    // Walking up, each parent's placement applies after its child's.
+    t = ui_transform::about(r->canvas_position(), vec2(s.x, s.y), degrees) * t;
+  }
+  return t;
+}
+
+void ui_geometry::set_transform(const ui_transform& t) {
+  transform_ = t;
+  transformed_ = !t.is_identity();
+}
+
 void ui_geometry::vertex(vec2 p, vec2 uv, vec4 c) {
-  vertices_.push_back({p.x, p.y, uv.x, uv.y, c.x, c.y, c.z, c.w, fill_rect_.x, fill_rect_.y, fill_rect_.z,
-                       fill_rect_.w, fill_kind_, fill_amount_});
+  // Untransformed pieces skip the arithmetic so they land on exactly the coordinates they were given.
+  const vec2 q = transformed_ ? transform_.apply(p) : p;
+  vertices_.push_back({q.x, q.y, uv.x, uv.y, c.x, c.y, c.z, c.w, fill_rect_.x, fill_rect_.y, fill_rect_.z,
+                       fill_rect_.w, fill_kind_, fill_amount_, p.x, p.y});
 }
 
 std::vector<ui_run> ui_geometry::runs() const {
@@ -134,8 +191,17 @@ bool ui_geometry::picture(const std::string& name, vec4 r, vec4 color) {
     ring(c, vec2(0), vec2(t * 0.8f), color, 12);
   } else if (name == "scope") {
     const vec4 black(0, 0, 0, color.w);
-    // Black reaches the screen's edges even when the picture's rectangle is smaller than the canvas.
-    const vec2 lo = glm::min(vec2(r.x, r.y), vec2(0)), hi = glm::max(vec2(r.x + r.z, r.y + r.w), engine::canvas_size);
+    // Black reaches the screen's edges even when the picture's rectangle is smaller than the canvas,
+    // and still when the picture is shrunk or turned: the screen's corners are taken back to where
+    // the picture is laid out.
+    vec2 lo = glm::min(vec2(r.x, r.y), vec2(0)), hi = glm::max(vec2(r.x + r.z, r.y + r.w), engine::canvas_size);
+    if (transformed_ && transform_.determinant() != 0.0f) {
+      const ui_transform back = transform_.inverse();
+      for (const vec2 k : {vec2(0), vec2(engine::canvas_size.x, 0), engine::canvas_size, vec2(0, engine::canvas_size.y)}) {
+        const vec2 p = back.apply(k);
+        lo = glm::min(lo, p), hi = glm::max(hi, p);
+      }
+    }
     outside_circle(vec4(lo, hi - lo), c, s, black);
     // A dark rim, thick outer posts and fine centre lines with mil dots, as a rifle scope's reticle.
     ring(c, vec2(s * 0.97f), vec2(s * 1.001f), black);

@@ -1,11 +1,17 @@
 #pragma once
 // UI drawn as small triangles on the 1920x1080 canvas (origin bottom-left): solid quads, lines, discs
 // and rings, glyph quads, and the named pictures drawn from such pieces. Every vertex carries its
-// widget's fill (horizontal, vertical or radial cut-off), applied per pixel when drawn.
+// widget's fill (horizontal, vertical or radial cut-off), applied per pixel when drawn. A widget's
+// object may scale and turn it on the canvas; its fill is measured where it was laid out, so a
+// turned bar still empties along its own length.
 #include <string>
 #include <vector>
 
 #include "engine/core/math.h"
+
+namespace engine {
+class object;
+}
 
 namespace platform {
 
@@ -19,6 +25,27 @@ struct ui_vertex {
   float r, g, b, a;
   float fill_x, fill_y, fill_w, fill_h;  // the widget's rectangle the fill is measured in
   float fill_kind, fill_amount;
+  float layout_x, layout_y;  // the point before its object's scale and turn (where fills are measured)
+};
+
+/// An affine map of the canvas: p -> origin + x_axis * p.x + y_axis * p.y.
+struct ui_transform {
+  engine::vec2 x_axis{1.0f, 0.0f}, y_axis{0.0f, 1.0f}, origin{0.0f};
+
+  /// Scales by `scale`, then turns by `degrees` (counter-clockwise, y up), both about `pivot`.
+  static ui_transform about(engine::vec2 pivot, engine::vec2 scale, float degrees);
+  /// The map that applies `inner` first and then this one.
+  ui_transform operator*(const ui_transform& inner) const;
+  /// Where the map takes `p`.
+  engine::vec2 apply(engine::vec2 p) const { return origin + x_axis * p.x + y_axis * p.y; }
+  /// Where the map takes the direction `d` (no translation).
+  engine::vec2 apply_direction(engine::vec2 d) const { return x_axis * d.x + y_axis * d.y; }
+  /// The determinant of the linear part (negative when mirrored, 0 when flattened).
+  float determinant() const { return x_axis.x * y_axis.y - y_axis.x * x_axis.y; }
+  /// The inverse map; identity when the map is not invertible.
+  ui_transform inverse() const;
+  /// True when the map moves no point.
+  bool is_identity() const;
 };
 
 /// A stretch of consecutive triangles that can be drawn the same way. Solid pieces sample only the
@@ -30,6 +57,10 @@ struct ui_run {
   bool solid = false, opaque = false;
 };
 
+/// Where a UI object's scale and turn (local scale x, y and Euler z, counter-clockwise) and those of
+/// its UI parents, each about its own rectangle's pivot, take the canvas; identity when none applies.
+ui_transform placement_of(const engine::object& o);
+
 class ui_geometry {
  public:
   /// Where solid pieces sample the atlas (its white block).
@@ -37,6 +68,9 @@ class ui_geometry {
   /// The fill applied to the pieces added after this call.
   void set_fill(engine::vec4 rect, fill_mode mode, float amount);
   void clear_fill() { set_fill(engine::vec4(0), fill_mode::none, 1.0f); }
+  /// The placement applied to the pieces added after this call (an identity one leaves points exactly as given).
+  void set_transform(const ui_transform& t);
+  void clear_transform() { set_transform(ui_transform{}); }
 
   /// A solid axis-aligned rectangle (x, y, w, h).
   void quad(engine::vec4 rect, engine::vec4 color);
@@ -65,6 +99,8 @@ class ui_geometry {
   float white_u_ = 0, white_v_ = 0;
   engine::vec4 fill_rect_{0.0f};
   float fill_kind_ = 0, fill_amount_ = 1;
+  ui_transform transform_;
+  bool transformed_ = false;
 };
 
 }  // namespace platform

@@ -24,6 +24,7 @@ layout(location = 1) in vec2 a_uv;
 layout(location = 2) in vec4 a_color;
 layout(location = 3) in vec4 a_fill_rect;
 layout(location = 4) in vec2 a_fill;
+layout(location = 5) in vec2 a_layout;
 uniform vec2 u_canvas;
 out vec2 v_uv;
 out vec4 v_color;
@@ -33,7 +34,7 @@ flat out vec2 v_fill;
 void main() {
   v_uv = a_uv;
   v_color = a_color;
-  v_canvas = a_position;
+  v_canvas = a_layout;
   v_fill_rect = a_fill_rect;
   v_fill = a_fill;
   gl_Position = vec4(a_position / u_canvas * 2.0 - 1.0, 0.0, 1.0);
@@ -123,9 +124,10 @@ std::string ui_renderer::init(const std::string& font_file) {
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
   const GLsizei stride = sizeof(ui_vertex);
-  const int sizes[5] = {2, 2, 4, 4, 2};
+  const int sizes[6] = {2, 2, 4, 4, 2, 2};
+  static_assert(sizeof(ui_vertex) == 16 * sizeof(float), "the attribute sizes must cover the vertex");
   std::size_t offset = 0;
-  for (int i = 0; i < 5; ++i) {
+  for (int i = 0; i < 6; ++i) {
     glEnableVertexAttribArray(static_cast<GLuint>(i));
     glVertexAttribPointer(static_cast<GLuint>(i), sizes[i], GL_FLOAT, GL_FALSE, stride,
                           reinterpret_cast<const void*>(offset * sizeof(float)));
@@ -137,9 +139,41 @@ std::string ui_renderer::init(const std::string& font_file) {
 
 void ui_renderer::add_text(const std::string& text, vec4 rect, int font_size, const std::string& align, bool top,
                            vec4 color) {
-  if (!atlas_.has_font() || text.empty() || font_size <= 0) return;
+  lay_out_text(text, rect, static_cast<float>(font_size), align, top, color);
+}
+
+void ui_renderer::add_placed_text(const std::string& text, vec4 rect, vec2 pivot, const ui_transform& t,
+                                  int font_size, const std::string& align, bool top, vec4 color) {
+  if (t.is_identity()) {
+    lay_out_text(text, rect, static_cast<float>(font_size), align, top, color);
+    return;
+  }
+  // The object's overall scale goes into the glyph size and the rectangle, so scaled text is
+  // rasterised at the size it shows at rather than stretched; only what remains (a turn, a mirror
+  // or an uneven stretch) is applied to the glyph quads, about where the pivot lands.
+  const float s = std::sqrt(std::abs(t.determinant()));
+  if (!(s > 1e-4f) || !std::isfinite(s)) return;  // flattened to nothing
+  const vec2 to = t.apply(pivot);
+  const vec4 placed(to + (vec2(rect.x, rect.y) - pivot) * s, vec2(rect.z, rect.w) * s);
+  ui_transform rest;
+  rest.x_axis = t.x_axis / s, rest.y_axis = t.y_axis / s;
+  const float tolerance = 1e-5f;
+  const bool turned = glm::any(glm::greaterThan(glm::abs(rest.x_axis - vec2(1, 0)), vec2(tolerance))) ||
+                      glm::any(glm::greaterThan(glm::abs(rest.y_axis - vec2(0, 1)), vec2(tolerance)));
+  if (turned) {
+    rest.origin = to - rest.apply_direction(to);
+    geometry_.set_transform(rest);
+  }
+  // Upright text keeps its pixel-aligned pens: the whole placement went into the rectangle.
+  lay_out_text(text, placed, static_cast<float>(font_size) * s, align, top, color);
+  geometry_.clear_transform();
+}
+
+void ui_renderer::lay_out_text(const std::string& text, vec4 rect, float font_size, const std::string& align,
+                               bool top, vec4 color) {
+  if (!atlas_.has_font() || text.empty() || !(font_size > 0)) return;
   // Glyphs are rasterised at the window's pixel size, so text stays sharp at any resolution.
-  const int px = std::max(4, static_cast<int>(std::lround(static_cast<float>(font_size) * pixels_per_unit_)));
+  const int px = std::max(4, static_cast<int>(std::lround(font_size * pixels_per_unit_)));
   const float unit = 1.0f / pixels_per_unit_;  // canvas units per pixel
   const std::vector<char32_t> cps = decode_utf8(text);
   // Break into lines at newlines and wherever the next character would leave the rectangle.
@@ -193,6 +227,9 @@ void ui_renderer::collect_widgets(engine::world& w) {
     const auto* rect_c = o->get<engine::ui_rect>();
     if (!rect_c || !rect_c->enabled) continue;
     const vec4 r = rect_c->canvas_rect();
+    const ui_transform placement = placement_of(*o);
+    const vec2 pivot = vec2(r.x, r.y) + vec2(r.z, r.w) * rect_c->pivot;
+    geometry_.set_transform(placement);
     if (const auto* img = o->get<engine::ui_image>(); img && img->enabled && img->color.w > 0) {
       geometry_.set_fill(r, fill_mode_of(img->fill), img->fill_amount);
       if (img->picture.empty()) {
@@ -204,12 +241,13 @@ void ui_renderer::collect_widgets(engine::world& w) {
       }
       geometry_.clear_fill();
     }
+    geometry_.clear_transform();
     if (const auto* txt = o->get<engine::ui_text>(); txt && txt->enabled && txt->color.w > 0)
-      add_text(txt->text, r, txt->font_size, txt->align, false, txt->color);
+      add_placed_text(txt->text, r, pivot, placement, txt->font_size, txt->align, false, txt->color);
     if (const auto* in = o->get<engine::ui_input>(); in && in->enabled) {
       const bool empty = in->text.empty();
-      add_text(empty ? in->placeholder : in->text, vec4(r.x + 12, r.y, r.z - 24, r.w), 32, "left", false,
-               empty ? vec4(0.6f, 0.6f, 0.6f, 1) : vec4(1));
+      add_placed_text(empty ? in->placeholder : in->text, vec4(r.x + 12, r.y, r.z - 24, r.w), pivot, placement, 32,
+                      "left", false, empty ? vec4(0.6f, 0.6f, 0.6f, 1) : vec4(1));
     }
   }
   // Labels use a top-left origin.

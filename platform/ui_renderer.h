@@ -1,6 +1,8 @@
 #pragma once
 // Draws the scene's UI widgets (images, texts) in creation order and the world's immediate-mode
-// labels over the 3D view, as one batch of small triangles on the reference canvas.
+// labels over the 3D view, as one batch of small triangles on the reference canvas. Each widget is
+// scaled and turned (about its pivot) as its object and UI parents are; hit-testing is not this
+// file's and stays on the upright rectangles.
 #include <set>
 #include <string>
 #include <vector>
@@ -42,6 +44,12 @@ class ui_renderer {
 
  private:
   void collect_widgets(engine::world& w);
+  /// Lays out text placed by its object's scale and turn `t` (`pivot`: the rectangle's pivot point).
+  void add_placed_text(const std::string& text, engine::vec4 rect, engine::vec2 pivot, const ui_transform& t,
+                       int font_size, const std::string& align, bool top, engine::vec4 color);
+  /// add_text with a glyph size that need not be whole canvas units.
+  void lay_out_text(const std::string& text, engine::vec4 rect, float font_size, const std::string& align, bool top,
+                    engine::vec4 color);
   gl_program program_, solid_program_, occluder_program_;
   std::vector<ui_run> runs_;
   bool uploaded_ = false;

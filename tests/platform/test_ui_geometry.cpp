@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/components/ui_rect.h"
+#include "engine/core/object.h"
+#include "engine/core/world.h"
 #include "platform/ui_geometry.h"
 
 namespace {
@@ -98,6 +101,116 @@ TEST(UiGeometry, RunsKeepOrderAndTellOpaqueSolidAndTexturedPiecesApart) {
     next += runs[i].count;
   }
   EXPECT_EQ(next, g.vertices().size());
+}
+
+}  // namespace
+
+namespace {
+
+// A small scene of UI objects, laid out as the renderer lays them out.
+struct ui_scene {
+  engine::class_registry classes;
+  engine::statics_registry statics;
+  engine::world w{classes, statics, [] {
+                    engine::world_config c;
+                    c.open_store = false;
+                    return c;
+                  }()};
+
+  engine::object& widget(const char* name, glm::vec2 position, glm::vec2 size, engine::object* parent = nullptr) {
+    engine::object& o = w.current_scene().create(name, parent);
+    auto& r = o.add<engine::ui_rect>();
+    r.anchor_min = r.anchor_max = glm::vec2(0.0f);
+    r.pivot = glm::vec2(0.5f);
+    r.anchored_position = position;
+    r.size = size;
+    return o;
+  }
+};
+
+bool covers(const platform::ui_geometry& g, glm::vec2 p) {
+  const auto& v = g.vertices();
+  const auto side = [](glm::vec2 a, glm::vec2 b, glm::vec2 q) { return (b.x - a.x) * (q.y - a.y) - (b.y - a.y) * (q.x - a.x); };
+  for (std::size_t i = 0; i + 2 < v.size(); i += 3) {
+    const glm::vec2 a(v[i].x, v[i].y), b(v[i + 1].x, v[i + 1].y), c(v[i + 2].x, v[i + 2].y);
+    const float s0 = side(a, b, p), s1 = side(b, c, p), s2 = side(c, a, p);
+    if ((s0 >= 0 && s1 >= 0 && s2 >= 0) || (s0 <= 0 && s1 <= 0 && s2 <= 0)) return true;
+  }
+  return false;
+}
+
+// The child turns about its own pivot, then the parent's scale carries it about the parent's pivot:
+// a wrong sign, the wrong order or the wrong pivot each put the corners elsewhere.
+TEST(UiPlacement, TurnedChildOfAScaledParentLandsWhereItShould) {
+  ui_scene s;
+  engine::object& parent = s.widget("parent", {1000, 500}, {200, 100});  // pivot at (1000, 500)
+  parent.set_local_scale({2, 2, 1});
+  engine::object& child = s.widget("child", {200, 50}, {40, 20}, &parent);  // pivot at (1100, 500)
+  child.set_local_euler_angles({0, 0, 90});
+  ASSERT_EQ(child.get<engine::ui_rect>()->canvas_rect(), glm::vec4(1080, 490, 40, 20));
+
+  platform::ui_geometry g;
+  g.set_transform(platform::placement_of(child));
+  g.quad(child.get<engine::ui_rect>()->canvas_rect(), glm::vec4(1));
+  ASSERT_EQ(g.vertices().size(), 6u);
+  // Corners (1080,490), (1120,490), (1120,510), (1080,510): turned a quarter counter-clockwise about
+  // (1100,500), then doubled about (1000,500).
+  const glm::vec2 want[6] = {{1220, 460}, {1220, 540}, {1180, 540}, {1220, 460}, {1180, 540}, {1180, 460}};
+  const glm::vec2 layout[6] = {{1080, 490}, {1120, 490}, {1120, 510}, {1080, 490}, {1120, 510}, {1080, 510}};
+  for (std::size_t i = 0; i < 6; ++i) {
+    EXPECT_NEAR(g.vertices()[i].x, want[i].x, 1e-3f) << i;
+    EXPECT_NEAR(g.vertices()[i].y, want[i].y, 1e-3f) << i;
+    // The fill is measured where the piece was laid out, so a turned bar empties along itself.
+    EXPECT_EQ(g.vertices()[i].layout_x, layout[i].x) << i;
+    EXPECT_EQ(g.vertices()[i].layout_y, layout[i].y) << i;
+  }
+  // The parent alone only scales.
+  const glm::vec2 corner = platform::placement_of(parent).apply({900, 450});
+  EXPECT_NEAR(corner.x, 800, 1e-3f);
+  EXPECT_NEAR(corner.y, 400, 1e-3f);
+}
+
+// Unit scale and no turn must leave every piece bit for bit where it was, and a 3D parent's pose
+// (a rig holding the HUD) must not move the UI at all.
+TEST(UiPlacement, NoScaleOrTurnGivesExactlyTheUntransformedGeometry) {
+  ui_scene s;
+  engine::object& rig = s.w.current_scene().create("rig");
+  rig.set_local_scale({3, 3, 3});
+  rig.set_local_euler_angles({10, 20, 30});
+  engine::object& hud = s.widget("hud", {960, 540}, {1920, 1080}, &rig);
+  engine::object& item = s.widget("item", {123.456f, 78.9f}, {33.3f, 17.7f}, &hud);
+  item.set_local_euler_angles({0, 0, 0});
+  item.set_local_scale({1, 1, 1});
+  EXPECT_TRUE(platform::placement_of(item).is_identity());
+
+  const glm::vec4 r(123.456f, 78.9f, 333.3f, 177.7f);
+  platform::ui_geometry plain, placed, about;
+  plain.picture("alarm", r, glm::vec4(1));
+  placed.set_transform(platform::placement_of(item));
+  placed.picture("alarm", r, glm::vec4(1));
+  about.set_transform(platform::ui_transform::about({1000.3f, 20.7f}, {1, 1}, 0));
+  about.picture("alarm", r, glm::vec4(1));
+  ASSERT_EQ(placed.vertices().size(), plain.vertices().size());
+  ASSERT_EQ(about.vertices().size(), plain.vertices().size());
+  for (std::size_t i = 0; i < plain.vertices().size(); ++i) {
+    EXPECT_EQ(placed.vertices()[i].x, plain.vertices()[i].x) << i;
+    EXPECT_EQ(placed.vertices()[i].y, plain.vertices()[i].y) << i;
+    EXPECT_EQ(about.vertices()[i].x, plain.vertices()[i].x) << i;
+    EXPECT_EQ(about.vertices()[i].y, plain.vertices()[i].y) << i;
+  }
+}
+
+// A shrunk or turned scope must still black out the whole screen around its circle.
+TEST(UiPlacement, ShrunkAndTurnedScopeStillReachesTheScreenCorners) {
+  for (const auto& t : {platform::ui_transform::about({960, 540}, {0.5f, 0.5f}, 0),
+                        platform::ui_transform::about({960, 540}, {0.8f, 0.8f}, 30)}) {
+    platform::ui_geometry g;
+    g.set_transform(t);
+    g.picture("scope", glm::vec4(0, 0, 1920, 1080), glm::vec4(1));
+    for (const glm::vec2 corner : {glm::vec2(1, 1), glm::vec2(1919, 1), glm::vec2(1919, 1079), glm::vec2(1, 1079)})
+      EXPECT_TRUE(covers(g, corner)) << corner.x << "," << corner.y;
+    EXPECT_FALSE(covers(g, {960 + 100, 540 + 100})) << "the view through the circle stays open";
+  }
 }
 
 }  // namespace
