@@ -58,4 +58,13 @@ TEST(Playground, ACoinCountsASpecialDestructionAndThePatrolWalksItsRoute) {
   EXPECT_LT((*heli)["position"][2].get<float>(), 80.0f);
 }
 
+TEST(Playground, TheSameScriptAndSeedGiveTheSameAfternoon) {
+  const std::string script = shot_at("play_fuel_drum", 20) + shot_at("fei_ji", 300);
+  const auto a = runner_test::run_scene("range", script, "--frames 900 --seed 7");
+  const auto b = runner_test::run_scene("range", script, "--frames 900 --seed 7");
+  ASSERT_EQ(a.code, 0);
+  ASSERT_EQ(b.code, 0);
+  EXPECT_EQ(a.dump, b.dump);
+}
+
 }  // namespace
