@@ -18,6 +18,10 @@ class nav_agent;
 
 namespace game {
 
+struct guard_family;
+template <class G>
+struct guard_rules;
+
 class TU_guai_wu__zhu_yao_mu_biao : public engine::component_of<TU_guai_wu__zhu_yao_mu_biao> {
  public:
   static void describe(engine::class_builder<TU_guai_wu__zhu_yao_mu_biao>& b);
@@ -85,19 +89,18 @@ class TU_guai_wu__zhu_yao_mu_biao : public engine::component_of<TU_guai_wu__zhu_
   void za_si_ren();
 
  private:
-  void stimuli();
-  void hit_check();
+  // The rules it shares with the rest of the family work on its own fields.
+  friend struct guard_family;
+  static const guard_rules<TU_guai_wu__zhu_yao_mu_biao> rules_;
+
   void run_state(float dt);
   void stand();
   void patrol(float dt);
-  void route_step(float dt);
   void suspicious(float dt);
   void cover(float dt);
   void hurt(float dt);
   void inspect_corpse(float dt);
   void die();
-  void count_accident();
-  void face_target(engine::vec3 point, bool upright);
 
   engine::animator* animator_ = nullptr;
   engine::nav_agent* agent_ = nullptr;

@@ -18,6 +18,10 @@ class nav_agent;
 
 namespace game {
 
+struct guard_family;
+template <class G>
+struct guard_rules;
+
 class jing_wei : public engine::component_of<jing_wei> {
  public:
   static void describe(engine::class_builder<jing_wei>& b);
@@ -82,12 +86,13 @@ class jing_wei : public engine::component_of<jing_wei> {
   void za_si_ren();
 
  private:
-  void stimuli();
-  void hit_check();
+  // The rules it shares with the rest of the family work on its own fields.
+  friend struct guard_family;
+  static const guard_rules<jing_wei> rules_;
+
   void run_state(float dt);
   void stand();
   void patrol();
-  void route_step();
   void suspicious(float dt);
   void cover(float dt);
   void hurt(float dt);
@@ -95,8 +100,6 @@ class jing_wei : public engine::component_of<jing_wei> {
   void investigate(float dt);
   void lured(float dt);
   void die();
-  void count_accident();
-  void face_target(engine::vec3 point, bool upright);
 
   engine::animator* animator_ = nullptr;
   engine::nav_agent* agent_ = nullptr;
