@@ -23,14 +23,7 @@ void Z::setup() { zhu_ren(); }
 void Z::ji_zhong(int shang_hai) {
   P_T_guai_wu_1_9* g = zhu_ren();
   if (!g || g->yi_si_wang()) return;
-  switch (gu_ge_lei_xing) {
-    case 1:
-    case 5: hit_rules::lower(g->sheng_ming, shang_hai); break;
-    case 2: hit_rules::lower(g->sheng_ming, hit_rules::minus_20(shang_hai)); break;
-    case 3:
-    case 4: hit_rules::lower(g->sheng_ming, hit_rules::minus_50(shang_hai)); break;
-    default: return;
-  }
+  if (!hit_rules::lose_by_bone(g->sheng_ming, gu_ge_lei_xing, shang_hai, 5)) return;
   // A bullet knocks the soldier out of its combat pose; an explosion does not.
   if (gu_ge_lei_xing <= 4) g->zhan_dou_dong_zuo = 0;
   if (gu_ge_lei_xing == 1) GM_he_bian::bao_tou_shu += 1;

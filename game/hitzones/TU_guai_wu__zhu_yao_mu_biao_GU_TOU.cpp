@@ -30,12 +30,7 @@ void Z::setup() {
 void Z::ji_zhong(int shang_hai) {
   TU_guai_wu__zhu_yao_mu_biao* t = zhu_ren();
   if (!t || t->yi_si_wang()) return;
-  switch (gu_ge_lei_xing) {
-    case 1: hit_rules::lower(t->sheng_ming, shang_hai); break;
-    case 2: hit_rules::lower(t->sheng_ming, hit_rules::minus_20(shang_hai)); break;
-    case 3: hit_rules::lower(t->sheng_ming, hit_rules::minus_50(shang_hai)); break;
-    default: return;
-  }
+  if (!hit_rules::lose_by_bone(t->sheng_ming, gu_ge_lei_xing, shang_hai, 3)) return;
   if (!huo_zhe || !t->yi_si_wang()) return;
   huo_zhe = false;
   if (gu_ge_lei_xing == 1) {

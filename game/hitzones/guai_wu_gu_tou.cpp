@@ -24,14 +24,7 @@ void Z::setup() { zhu_ren(); }
 void Z::ji_zhong(int shang_hai) {
   xun_luo_guai_wu* g = zhu_ren();
   if (!g || g->yi_si_wang()) return;
-  switch (gu_ge_lei_xing) {
-    case 1:
-    case 5: hit_rules::lower(g->sheng_ming, shang_hai); break;
-    case 2: hit_rules::lower(g->sheng_ming, hit_rules::minus_20(shang_hai)); break;
-    case 3:
-    case 4: hit_rules::lower(g->sheng_ming, hit_rules::minus_50(shang_hai)); break;
-    default: return;
-  }
+  if (!hit_rules::lose_by_bone(g->sheng_ming, gu_ge_lei_xing, shang_hai, 5)) return;
   // The death variant: 2 falls from a head hit, 3 from any other.
   g->ji_zhong_bu_wei = gu_ge_lei_xing == 1 ? 2 : 3;
   if (gu_ge_lei_xing == 1) {

@@ -23,6 +23,20 @@ inline void lower(int& hp, int loss) {
   hp = static_cast<int>(std::max<long long>(left, std::numeric_limits<int>::min()));
 }
 
+/// The loss of a bullet by the bone it struck: the head (1) and an explosion (5) take it whole, the
+/// torso (2) a fifth less, the limbs (3, 4) half. Lowers `hp` and returns true for a bone from 1 to
+/// `last_bone`; a bone the zone does not know changes nothing and returns false.
+inline bool lose_by_bone(int& hp, int bone, int damage, int last_bone) {
+  if (bone < 1 || bone > last_bone) return false;
+  switch (bone) {
+    case 2: lower(hp, minus_20(damage)); break;
+    case 3:
+    case 4: lower(hp, minus_50(damage)); break;
+    default: lower(hp, damage); break;
+  }
+  return true;
+}
+
 /// The stand-alone mission needs at most one more target kill, so this kill is the one that ends it.
 /// The counts are process-wide: in scenes whose manager never sets them they sit at 0 or below.
 bool kill_camera_condition();

@@ -29,14 +29,7 @@ void Z::setup() { zhu_ren(); }
 void Z::ji_zhong(int shang_hai) {
   ji_chang_guai_wu* g = zhu_ren();
   if (!g || g->yi_si_wang()) return;
-  switch (gu_ge_lei_xing) {
-    case 1:
-    case 5: hit_rules::lower(g->sheng_ming, shang_hai); break;
-    case 2: hit_rules::lower(g->sheng_ming, hit_rules::minus_20(shang_hai)); break;
-    case 3:
-    case 4: hit_rules::lower(g->sheng_ming, hit_rules::minus_50(shang_hai)); break;
-    default: return;
-  }
+  if (!hit_rules::lose_by_bone(g->sheng_ming, gu_ge_lei_xing, shang_hai, 5)) return;
   count(gu_ge_lei_xing);
   // The airfield mission keeps its own kill goal; its last target kill is shown, an explosion's is not.
   if (gu_ge_lei_xing <= 4 && g->yi_si_wang() && GM_ji_chang::ji_sha_jie_shu_shu_liang <= 1 && g->mu_biao_K)
@@ -48,14 +41,7 @@ void Z::ji_zhong_YOU_JUN(int shang_hai) {
   if (!g || g->yi_si_wang()) return;
   // The allies' fire only wears an enemy down: it does nothing to the head, and their kills are not
   // the player's to watch.
-  switch (gu_ge_lei_xing) {
-    case 1: break;
-    case 5: hit_rules::lower(g->sheng_ming, shang_hai); break;
-    case 2: hit_rules::lower(g->sheng_ming, hit_rules::minus_20(shang_hai)); break;
-    case 3:
-    case 4: hit_rules::lower(g->sheng_ming, hit_rules::minus_50(shang_hai)); break;
-    default: return;
-  }
+  if (gu_ge_lei_xing != 1 && !hit_rules::lose_by_bone(g->sheng_ming, gu_ge_lei_xing, shang_hai, 5)) return;
   count(gu_ge_lei_xing);
 }
 

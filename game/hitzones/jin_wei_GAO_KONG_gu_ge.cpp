@@ -28,12 +28,7 @@ void Z::setup() {
 void Z::ji_zhong(int shang_hai) {
   game::jin_wei_GAO_KONG* g = zhu_ren();
   if (!g || g->yi_si_wang()) return;
-  switch (gu_ge_lei_xing) {
-    case 1: hit_rules::lower(g->sheng_ming, shang_hai); break;
-    case 2: hit_rules::lower(g->sheng_ming, hit_rules::minus_20(shang_hai)); break;
-    case 3: hit_rules::lower(g->sheng_ming, hit_rules::minus_50(shang_hai)); break;
-    default: return;
-  }
+  if (!hit_rules::lose_by_bone(g->sheng_ming, gu_ge_lei_xing, shang_hai, 3)) return;
   // The high guard counts nothing itself, so its zone counts the guard kill.
   if (!huo_zhe || !g->yi_si_wang()) return;
   huo_zhe = false;

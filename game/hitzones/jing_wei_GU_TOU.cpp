@@ -24,12 +24,7 @@ void jing_wei_GU_TOU::setup() {
 void jing_wei_GU_TOU::ji_zhong(int shang_hai) {
   jing_wei* g = zhu_ren();
   if (!g || g->yi_si_wang()) return;
-  switch (gu_ge_lei_xing) {
-    case 1: hit_rules::lower(g->sheng_ming, shang_hai); break;
-    case 2: hit_rules::lower(g->sheng_ming, hit_rules::minus_20(shang_hai)); break;
-    case 3: hit_rules::lower(g->sheng_ming, hit_rules::minus_50(shang_hai)); break;
-    default: return;
-  }
+  if (!hit_rules::lose_by_bone(g->sheng_ming, gu_ge_lei_xing, shang_hai, 3)) return;
   // The guard counts its own death; the zone adds only what the guard cannot tell: a headshot kill.
   if (!huo_zhe || !g->yi_si_wang()) return;
   huo_zhe = false;

@@ -27,14 +27,7 @@ void Z::ji_zhong(int shang_hai) {
   // No dead-owner guard here: a corpse still takes bullets and they count as hits, but only the hit
   // that brings the sniper down counts its kill and shows the bullet camera.
   const bool was_standing = !s->yi_si_wang();
-  switch (gu_ge_lei_xing) {
-    case 1:
-    case 5: hit_rules::lower(s->sheng_ming, shang_hai); break;
-    case 2: hit_rules::lower(s->sheng_ming, hit_rules::minus_20(shang_hai)); break;
-    case 3:
-    case 4: hit_rules::lower(s->sheng_ming, hit_rules::minus_50(shang_hai)); break;
-    default: return;
-  }
+  if (!hit_rules::lose_by_bone(s->sheng_ming, gu_ge_lei_xing, shang_hai, 5)) return;
   s->ji_zhong_bu_wei = gu_ge_lei_xing;
   if (gu_ge_lei_xing == 1 && was_standing) GM_he_bian::bao_tou_shu += 1;
   GM_he_bian::ji_zhong_shu += 1;
