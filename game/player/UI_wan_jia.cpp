@@ -161,8 +161,7 @@ int UI_wan_jia::shot_damage() {
   int row = 0;
   float level = 0.0f;
   rifle_row_and_level(row, level);
-  const auto& c = dan_li::ju_ji_qiang_shu_xing[row];
-  return static_cast<int>(std::trunc(c[0] + c[0] * c[8] * level));
+  return static_cast<int>(dan_li::upgraded_attribute(row, 0, level));
 }
 
 int UI_wan_jia::view_row(int level_code) { return std::clamp(level_code, 0, level_rows - 1); }
@@ -177,11 +176,9 @@ void UI_wan_jia::read_rifle_attributes() {
   int row = 0;
   float level = 0.0f;
   rifle_row_and_level(row, level);
-  const auto& c = dan_li::ju_ji_qiang_shu_xing[row];
-  const float m = std::trunc(c[3]);
-  zui_da_dan_rong = static_cast<int>(std::trunc(m + m * c[8] * level));
-  kai_huo_jian_ge = c[2] - 0.5f * c[2] * c[8] * level;
-  hou_zuo_li_tai_qiang = c[1] - 0.5f * c[1] * c[8] * level;
+  zui_da_dan_rong = static_cast<int>(dan_li::upgraded_attribute(row, 3, level));
+  kai_huo_jian_ge = dan_li::interval_in_play(row, level);
+  hou_zuo_li_tai_qiang = dan_li::upgraded_attribute(row, 1, level);
 }
 
 void UI_wan_jia::make_rifle() {

@@ -161,7 +161,8 @@ void dan_li::jia_zai_shu_ju() {
 
 float dan_li::upgraded_attribute(int rifle, int column, float level) {
   rifle = std::clamp(rifle, 0, rifle_count - 1);
-  const float b = ju_ji_qiang_shu_xing[rifle][column];
+  // A magazine holds whole rounds from the start: its base is cut before it grows.
+  const float b = column == 3 ? std::trunc(ju_ji_qiang_shu_xing[rifle][3]) : ju_ji_qiang_shu_xing[rifle][column];
   const float g = ju_ji_qiang_shu_xing[rifle][8];
   if (column == 1) return b - 0.5f * b * g * level;
   const float v = b + b * g * level;

@@ -70,7 +70,8 @@ class dan_li {
   static void register_statics(engine::statics_registry& statics);
 
   /// The upgraded value of a rifle attribute: base + base x growth x level, cut to a whole number for
-  /// damage (column 0) and magazine (column 3). Recoil (column 1) falls instead of growing.
+  /// damage (column 0) and magazine (column 3, whose base is whole rounds). Recoil (column 1) falls
+  /// instead of growing.
   static float upgraded_attribute(int rifle, int column, float level);
   /// The fire interval in play, which upgrades shorten.
   static float interval_in_play(int rifle, float level);
