@@ -11,8 +11,7 @@
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
-#include "game/characters/TU_guai_wu__zhu_yao_mu_biao.h"
-#include "game/characters/jing_wei.h"
+#include "game/characters/campaign_targets.h"
 #include "game/mission/GM_HB.h"
 #include "game/mission/GM_YS.h"
 #include "game/mission/GM_gong_chang.h"
@@ -31,19 +30,6 @@ constexpr float alert_distance = 8.0f;
 constexpr int pool_size = 5;
 
 int next_slot(int s) { return (s + 1) % pool_size; }
-
-// Writes the noise flag and the point of interest of every living character of class C with that tag
-// near the point. Corpses have lost the tag, so only the living hear the shot.
-template <class C>
-void alert_tagged(engine::scene& s, const char* tag, engine::vec3 point) {
-  for (engine::object* o : s.find_by_tag(tag)) {
-    if (glm::distance(o->position(), point) > alert_distance) continue;
-    if (C* c = o->get<C>()) {
-      c->zi_dan_da_dao_fu_jin_K = true;
-      c->dang_qian_mu_biao = point;
-    }
-  }
-}
 
 }  // namespace
 
@@ -136,9 +122,14 @@ void UI_wan_jia::play_impact(const std::vector<engine::obj_ref>& pool, int slot,
 }
 
 void UI_wan_jia::alert_near(engine::vec3 point, bool guards, bool main_targets) {
-  engine::scene& s = owner_scene();
-  if (guards) alert_tagged<jing_wei>(s, "jin_wei", point);
-  if (main_targets) alert_tagged<TU_guai_wu__zhu_yao_mu_biao>(s, "te_shu_ren", point);
+  // Corpses have lost their living tag, so only the living hear the shot.
+  const engine::scene& s = owner_scene();
+  const auto alert = [&](const std::vector<engine::obj_ref>& characters) {
+    for (const engine::obj_ref& c : characters)
+      if (glm::distance(campaign_targets::position(c), point) <= alert_distance) campaign_targets::noise(c, point);
+  };
+  if (guards) alert(campaign_targets::living_guards(s));
+  if (main_targets) alert(campaign_targets::living_main_targets(s));
 }
 
 void UI_wan_jia::kai_huo_jia_dong_hua() {

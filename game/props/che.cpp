@@ -2,7 +2,7 @@
 
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
-#include "game/props/prop_targets.h"
+#include "game/characters/campaign_targets.h"
 
 namespace game {
 
@@ -44,17 +44,17 @@ void che::step() {
   // It keeps rolling while play is frozen; the kill helper refuses then, and a victim already
   // crushed in an earlier frame is no longer alive, so nobody is counted twice.
   const engine::vec3 here = owner().position();
-  _jin_wei = prop_targets::living_guards(owner_scene());
-  _te_shu_ren = prop_targets::living_main_targets(owner_scene());
+  _jin_wei = campaign_targets::living_guards(owner_scene());
+  _te_shu_ren = campaign_targets::living_main_targets(owner_scene());
   for (const auto* list : {&_jin_wei, &_te_shu_ren})
     for (const engine::obj_ref& c : *list)
-      if (glm::distance(prop_targets::position(c), here) < crush_radius) prop_targets::accident_kill(c);
+      if (glm::distance(campaign_targets::position(c), here) < crush_radius) campaign_targets::accident_kill(c);
   if (!fu_jin_mu_biao_K) return;
   fu_jin_mu_biao_K = false;
   for (const auto* list : {&_jin_wei, &_te_shu_ren})
     for (const engine::obj_ref& c : *list)
-      if (prop_targets::alive(c) && glm::distance(prop_targets::position(c), here) <= noise_radius)
-        prop_targets::noise(c, here);
+      if (campaign_targets::alive(c) && glm::distance(campaign_targets::position(c), here) <= noise_radius)
+        campaign_targets::noise(c, here);
 }
 
 }  // namespace game

@@ -4,7 +4,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
 #include "game/props/prop_effects.h"
-#include "game/props/prop_targets.h"
+#include "game/characters/campaign_targets.h"
 #include "game/state/dan_li.h"
 
 namespace game {
@@ -47,12 +47,12 @@ void dian_xiang::step() {
   // The fuse does not burn while play is frozen: the guards it draws are standing still meanwhile.
   if (!bao_zha_dao_ji_shi_K || dan_li::kai_qi_jie_mian_cao_zuo) return;
   const engine::vec3 here = owner().position();
-  _jin_wei = prop_targets::living_guards(owner_scene());
-  _te_shu_ren = prop_targets::living_main_targets(owner_scene());
+  _jin_wei = campaign_targets::living_guards(owner_scene());
+  _te_shu_ren = campaign_targets::living_main_targets(owner_scene());
   for (const auto* list : {&_jin_wei, &_te_shu_ren})
     for (const engine::obj_ref& c : *list)
-      if (prop_targets::alive(c) && glm::distance(prop_targets::position(c), here) <= lure_radius)
-        prop_targets::lure(c, here);
+      if (campaign_targets::alive(c) && glm::distance(campaign_targets::position(c), here) <= lure_radius)
+        campaign_targets::lure(c, here);
 
   bao_zha_dao_ji_shi -= world().time.delta;
   if (bao_zha_dao_ji_shi > 0.0f) return;
@@ -62,7 +62,7 @@ void dian_xiang::step() {
   bao_zha_dao_ji_shi_K = false;
   for (const auto* list : {&_jin_wei, &_te_shu_ren})
     for (const engine::obj_ref& c : *list)
-      if (glm::distance(prop_targets::position(c), here) <= kill_radius) prop_targets::accident_kill(c);
+      if (glm::distance(campaign_targets::position(c), here) <= kill_radius) campaign_targets::accident_kill(c);
 }
 
 }  // namespace game

@@ -2,7 +2,7 @@
 
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
-#include "game/props/prop_targets.h"
+#include "game/characters/campaign_targets.h"
 #include "game/state/dan_li.h"
 
 namespace game {
@@ -41,12 +41,12 @@ engine::vec3 xiang_zi::landing_point() const {
 
 void xiang_zi::ji_zhong() {
   if (!collider_ || !collider_->enabled) return;  // already falling
-  _jin_wei = prop_targets::living_guards(owner_scene());
-  _te_shu_ren = prop_targets::living_main_targets(owner_scene());
+  _jin_wei = campaign_targets::living_guards(owner_scene());
+  _te_shu_ren = campaign_targets::living_main_targets(owner_scene());
   const engine::vec3 point = landing_point();
   for (const auto* list : {&_jin_wei, &_te_shu_ren})
     for (const engine::obj_ref& c : *list)
-      if (prop_targets::alive(c) && glm::distance(prop_targets::position(c), point) < under_radius) ++fu_jin_you_ren;
+      if (campaign_targets::alive(c) && glm::distance(campaign_targets::position(c), point) < under_radius) ++fu_jin_you_ren;
   if (animator_) animator_->set_int("dong_hua", fu_jin_you_ren > 0 ? fall_onto_someone : fall_onto_nothing);
   collider_->enabled = false;
 }
@@ -67,7 +67,7 @@ void xiang_zi::strike() {
   const engine::vec3 point = landing_point();
   for (const auto* list : {&_jin_wei, &_te_shu_ren})
     for (const engine::obj_ref& c : *list)
-      if (glm::distance(prop_targets::position(c), point) < strike_radius) prop_targets::accident_kill(c);
+      if (glm::distance(campaign_targets::position(c), point) < strike_radius) campaign_targets::accident_kill(c);
 }
 
 void xiang_zi::step() {
@@ -82,8 +82,8 @@ void xiang_zi::luo_di() {
   const engine::vec3 crate = owner().position();
   for (const auto* list : {&_jin_wei, &_te_shu_ren})
     for (const engine::obj_ref& c : *list)
-      if (prop_targets::alive(c) && glm::distance(prop_targets::position(c), point) <= thud_radius)
-        prop_targets::noise(c, crate);
+      if (campaign_targets::alive(c) && glm::distance(campaign_targets::position(c), point) <= thud_radius)
+        campaign_targets::noise(c, crate);
 }
 
 }  // namespace game

@@ -3,7 +3,7 @@
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "game/props/prop_effects.h"
-#include "game/props/prop_targets.h"
+#include "game/characters/campaign_targets.h"
 #include "game/state/dan_li.h"
 
 namespace game {
@@ -48,14 +48,14 @@ void you_tong::step() {
   prop_effects::show_and_play(bao_zha_te_xiao);
 
   const engine::vec3 here = owner().position();
-  _jin_wei = prop_targets::living_guards(owner_scene());
-  _te_shu_ren = prop_targets::living_main_targets(owner_scene());
+  _jin_wei = campaign_targets::living_guards(owner_scene());
+  _te_shu_ren = campaign_targets::living_main_targets(owner_scene());
   for (const auto* list : {&_jin_wei, &_te_shu_ren}) {
     for (const engine::obj_ref& c : *list) {
-      if (!prop_targets::alive(c)) continue;
-      const float d = glm::distance(prop_targets::position(c), here);
-      if (d <= kill_radius) prop_targets::accident_kill(c);
-      if (d <= lure_radius) prop_targets::lure(c, here);
+      if (!campaign_targets::alive(c)) continue;
+      const float d = glm::distance(campaign_targets::position(c), here);
+      if (d <= kill_radius) campaign_targets::accident_kill(c);
+      if (d <= lure_radius) campaign_targets::lure(c, here);
     }
   }
 }

@@ -1,10 +1,11 @@
 #pragma once
-// The characters a prop acts on: living guards ("jin_wei", jing_wei) and living main targets
-// ("te_shu_ren", TU_guai_wu__zhu_yao_mu_biao), and the three things a prop does to them.
+// The campaign characters that props and the rifle's stray shots act on: living guards ("jin_wei",
+// jing_wei) and living main targets ("te_shu_ren", TU_guai_wu__zhu_yao_mu_biao), and the three things
+// done to them.
 //
 // A list kept from an earlier frame may hold characters that have died since (shot, or killed by
-// another prop), so every entry is checked again when it is used: an accident kill counts once, for
-// a living victim only, and never while a panel or the kill sequence has play frozen.
+// a prop), so every entry is checked again when it is used: an accident kill counts once, for a
+// living victim only, and never while a panel or the kill sequence has play frozen.
 #include <vector>
 
 #include "engine/core/math.h"
@@ -15,7 +16,7 @@ class object;
 class scene;
 }  // namespace engine
 
-namespace game::prop_targets {
+namespace game::campaign_targets {
 
 /// Every shown object tagged "jin_wei" that carries a guard.
 std::vector<engine::obj_ref> living_guards(const engine::scene& s);
@@ -35,4 +36,4 @@ void lure(const engine::obj_ref& character, engine::vec3 point);
 /// Makes the character suspicious of `point`, as a shot landing near it does.
 void noise(const engine::obj_ref& character, engine::vec3 point);
 
-}  // namespace game::prop_targets
+}  // namespace game::campaign_targets

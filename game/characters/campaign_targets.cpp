@@ -1,4 +1,4 @@
-#include "game/props/prop_targets.h"
+#include "game/characters/campaign_targets.h"
 
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
@@ -6,7 +6,7 @@
 #include "game/characters/jing_wei.h"
 #include "game/state/dan_li.h"
 
-namespace game::prop_targets {
+namespace game::campaign_targets {
 
 namespace {
 
@@ -48,7 +48,7 @@ bool alive(const engine::obj_ref& character) {
   bool living = false;
   with_character(character, [&](auto& c, const char* tag) {
     // A character that died takes the corpse tag; until it has, its health already says so.
-    living = character->tag() == tag && c.sheng_ming > 0;
+    living = character->tag() == tag && !c.yi_si_wang();
   });
   return living;
 }
@@ -78,4 +78,4 @@ void noise(const engine::obj_ref& character, engine::vec3 point) {
   });
 }
 
-}  // namespace game::prop_targets
+}  // namespace game::campaign_targets
