@@ -5,6 +5,19 @@
 
 namespace engine {
 
+namespace {
+// Clip times and values must stay ordinary floats: an infinite length or key would make every
+// later pose and event time meaningless.
+bool finite_float(const nlohmann::json& j) {
+  if (!j.is_number()) return false;
+  const double d = j.get<double>();
+  return std::isfinite(d) && std::fabs(d) <= 1e9;
+}
+
+// However long the frame and however short the clip, one step fires at most this many rounds.
+constexpr long max_rounds_per_step = 1000;
+}  // namespace
+
 vec3 clip_track::sample(float t) const {
   if (keys.empty()) return vec3(0.0f);
   if (t <= keys.front().time) return keys.front().value;
@@ -21,7 +34,8 @@ std::string clip::parse(const nlohmann::json& j, clip& out) {
   out = clip();
   if (!j.is_object()) return "a clip must be an object";
   if (j.contains("length")) {
-    if (!j["length"].is_number() || j["length"].get<float>() <= 0) return "field \"length\": expected a positive number";
+    if (!finite_float(j["length"]) || j["length"].get<double>() <= 0)
+      return "field \"length\": expected a positive finite number of seconds";
     out.length = j["length"].get<float>();
   }
   if (j.contains("loop")) {
@@ -46,7 +60,7 @@ std::string clip::parse(const nlohmann::json& j, clip& out) {
       for (const auto& k : t["keys"]) {
         if (!k.is_array() || k.size() != 4) return "track field \"keys\": expected [t, x, y, z]";
         for (const auto& n : k)
-          if (!n.is_number()) return "track field \"keys\": expected numbers";
+          if (!finite_float(n)) return "track field \"keys\": expected finite numbers";
         track.keys.push_back({k[0].get<float>(), vec3(k[1].get<float>(), k[2].get<float>(), k[3].get<float>())});
       }
       std::stable_sort(track.keys.begin(), track.keys.end(), [](const clip_key& a, const clip_key& b) { return a.time < b.time; });
@@ -56,7 +70,7 @@ std::string clip::parse(const nlohmann::json& j, clip& out) {
   if (j.contains("events")) {
     if (!j["events"].is_array()) return "field \"events\": expected an array";
     for (const auto& e : j["events"]) {
-      if (!e.is_object() || !e.contains("time") || !e["time"].is_number() || !e.contains("name") || !e["name"].is_string())
+      if (!e.is_object() || !e.contains("time") || !finite_float(e["time"]) || !e.contains("name") || !e["name"].is_string())
         return "field \"events\": expected {\"time\": seconds, \"name\": text}";
       clip_event ev{e["time"].get<float>(), e["name"].get<std::string>(), std::nullopt};
       if (e.contains("int")) {
@@ -79,13 +93,16 @@ void clip::events_between(float from, float to, std::vector<const clip_event*>& 
     return;
   }
   // Unroll the rounds the span covers; an event at time 0 of a later round fires at its start.
-  const float start_round = std::floor(std::max(from, 0.0f) / length);
-  for (float round = start_round; round * length <= to; round += 1.0f) {
+  // Rounds are counted in doubles and the loop in whole steps: a float round count stops growing
+  // once it is large, and a tiny clip at a high speed covers more rounds than a frame can afford.
+  const double first_round = std::floor(std::max(static_cast<double>(from), 0.0) / length);
+  for (long i = 0; i < max_rounds_per_step; ++i) {
+    const double round_start = (first_round + static_cast<double>(i)) * length;
+    if (round_start > to) break;
     for (const auto& e : events) {
-      const float t = round * length + e.time;
+      const double t = round_start + e.time;
       if ((t > from || (from < 0 && t >= 0)) && t <= to) out.push_back(&e);
     }
-    if (round - start_round > 1000) break;  // a wild step; never loop forever
   }
 }
 

@@ -1,5 +1,7 @@
 #include "engine/components/animator.h"
 
+#include <cmath>
+
 #include "engine/animation/clip.h"
 #include "engine/core/messages.h"
 #include "engine/core/object.h"
@@ -133,6 +135,7 @@ void animator::service_step(float dt) {
   const float from = entered_ ? state_time : -1.0f;
   entered_ = true;
   float to = state_time + dt * speed;
+  if (!std::isfinite(to)) to = state_time;  // a wild speed holds the pose rather than poison it
   if (!c->loop) to = std::min(to, c->length + dt * speed);  // keep stepping past the end harmlessly
   std::vector<const clip_event*> fired;
   c->events_between(from, to, fired);

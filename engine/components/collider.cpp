@@ -1,6 +1,7 @@
 #include "engine/components/collider.h"
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 #include "engine/core/object.h"
@@ -25,6 +26,27 @@ void collider::describe(class_builder<collider>& b) {
       .field("heights", &collider::heights);
 }
 
+namespace {
+
+// Larger than any level's ground or wall, small enough that the physics' float arithmetic on it
+// (squares, products of two sizes) stays finite.
+constexpr float max_world_size = 100000.0f;
+
+bool sane_size(float v) { return std::isfinite(v) && v > 0.0f && v <= max_world_size; }
+
+std::string fmt_number(float v) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", static_cast<double>(v));
+  return text;
+}
+
+std::string bad_size(const char* field, float world_value) {
+  return "field \"" + std::string(field) + "\": at world scale it is " + fmt_number(world_value) +
+         ", not a size above 0 and up to " + fmt_number(max_world_size);
+}
+
+}  // namespace
+
 std::string collider::validate() const {
   if (shape == "box") {
     if (size.x <= 0 || size.y <= 0 || size.z <= 0) return "a box needs a positive size";
@@ -40,18 +62,11 @@ std::string collider::validate() const {
   } else {
     return "unknown shape \"" + shape + "\" (box, sphere, capsule, height_field)";
   }
-  return "";
+  return world_shape_problem();
 }
 
-vec3 collider::world_center() const {
-  const object& o = owner();
-  return vec3(o.world_matrix() * glm::vec4(center, 1.0f));
-}
-
-void collider::on_attach() {
-  if (id_ != 0 || !validate().empty()) return;
-  const object& o = owner();
-  const vec3 s = glm::abs(o.lossy_scale());
+shape_desc collider::world_shape() const {
+  const vec3 s = glm::abs(owner().lossy_scale());
   shape_desc d;
   if (shape == "box") {
     d.kind = shape_kind::box;
@@ -70,6 +85,47 @@ void collider::on_attach() {
     d.cell_size = cell_size;
     d.heights = heights;
   }
+  return d;
+}
+
+std::string collider::world_shape_problem() const {
+  // The raw fields may be fine while the object's scale (or a parent's) squashes the shape to
+  // nothing or blows it past anything the physics can hold.
+  const shape_desc d = world_shape();
+  switch (d.kind) {
+    case shape_kind::box:
+      for (int axis = 0; axis < 3; ++axis)
+        if (!sane_size(2.0f * d.half_extents[axis])) return bad_size("size", 2.0f * d.half_extents[axis]);
+      break;
+    case shape_kind::sphere:
+      if (!sane_size(d.radius)) return bad_size("radius", d.radius);
+      break;
+    case shape_kind::capsule:
+      if (!sane_size(d.radius)) return bad_size("radius", d.radius);
+      if (!sane_size(d.height)) return bad_size("height", d.height);
+      break;
+    case shape_kind::height_field: {
+      const float width = d.cell_size * static_cast<float>(std::max(d.columns, d.rows) - 1);
+      if (!sane_size(d.cell_size) || !sane_size(width)) return bad_size("cell_size", width);
+      for (float h : d.heights)
+        if (!std::isfinite(h) || std::fabs(h) > max_world_size) return bad_size("heights", h);
+      break;
+    }
+  }
+  return "";
+}
+
+vec3 collider::world_center() const {
+  const object& o = owner();
+  return vec3(o.world_matrix() * glm::vec4(center, 1.0f));
+}
+
+void collider::on_attach() {
+  // A copy made in play under a squashed or huge parent can fail the check the loader made: such a
+  // collider stays out of the physics world rather than take it down.
+  if (id_ != 0 || !validate().empty()) return;
+  const object& o = owner();
+  const shape_desc d = world_shape();
   const vec3 pos = shape == "height_field" ? o.position() : world_center();
   id_ = owner_scene().physics().add_collider(d, pos, o.rotation(), trigger, reinterpret_cast<std::uint64_t>(this));
   synced_serial_ = o.world_serial();

@@ -11,6 +11,7 @@
 namespace engine {
 
 struct nav_geometry;
+struct shape_desc;
 
 class collider : public component_of<collider> {
  public:
@@ -53,6 +54,10 @@ class collider : public component_of<collider> {
 
  private:
   vec3 world_center() const;
+  /// The shape at the object's world scale, as the physics world gets it.
+  shape_desc world_shape() const;
+  /// "" or which field gives a world-scale size that is not finite, positive and sane.
+  std::string world_shape_problem() const;
   std::uint32_t id_ = 0;
   std::uint64_t synced_serial_ = 0;
   bool synced_enabled_ = true;

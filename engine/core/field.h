@@ -2,7 +2,9 @@
 // The field list of a component class: one declaration per public field serves the scene loader,
 // the state dump, template copies and the tests.
 #include <array>
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <map>
 #include <string>
 #include <type_traits>
@@ -90,10 +92,18 @@ struct codec {
     }
   }
 
+  // A number that no float can hold (1e39) would turn into infinity and spread through positions,
+  // sizes and timers, so it is refused like a value of the wrong type.
+  static bool fits_float(const json& j) {
+    if (!j.is_number()) return false;
+    const double d = j.get<double>();
+    return std::isfinite(d) && std::fabs(d) <= static_cast<double>(std::numeric_limits<float>::max());
+  }
+
   static bool number_array(const json& j, std::size_t n) {
     if (!j.is_array() || j.size() != n) return false;
     for (const auto& e : j)
-      if (!e.is_number()) return false;
+      if (!fits_float(e)) return false;
     return true;
   }
 
@@ -109,7 +119,8 @@ struct codec {
       v = static_cast<int>(i);
     } else if constexpr (std::is_same_v<T, float>) {
       if (!j.is_number()) return expected;
-      v = j.get<float>();
+      if (!fits_float(j)) return "number out of range for a float";
+      v = static_cast<float>(j.get<double>());
     } else if constexpr (std::is_same_v<T, std::string>) {
       if (!j.is_string()) return expected;
       v = j.get<std::string>();

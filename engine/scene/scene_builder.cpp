@@ -1,5 +1,7 @@
 #include "engine/scene/scene_builder.h"
 
+#include <cmath>
+
 #include "engine/core/class_info.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
@@ -19,6 +21,10 @@ struct pending_fields {
 
 // nlohmann's ordered_json and json are different types; field writers take json.
 json to_plain(const ojson& j) { return json::parse(j.dump()); }
+
+// Positions, angles and scales beyond this are no place in a level, and their squares would
+// overflow a float in the physics and drawing.
+constexpr double max_coordinate = 1e9;
 
 class builder {
  public:
@@ -48,7 +54,7 @@ class builder {
   static bool read_vec3(const ojson& j, vec3& out) {
     if (!j.is_array() || j.size() != 3) return false;
     for (const auto& e : j)
-      if (!e.is_number()) return false;
+      if (!e.is_number() || !std::isfinite(e.get<double>()) || std::fabs(e.get<double>()) > max_coordinate) return false;
     out = vec3(j[0].get<float>(), j[1].get<float>(), j[2].get<float>());
     return true;
   }
@@ -81,15 +87,15 @@ class builder {
     }
     vec3 v;
     if (j.contains("position")) {
-      if (!read_vec3(j["position"], v)) return at(path) + ": field \"position\": expected [x, y, z]";
+      if (!read_vec3(j["position"], v)) return at(path) + ": field \"position\": expected [x, y, z] of numbers within ±1e9";
       o.set_local_position(v);
     }
     if (j.contains("rotation")) {
-      if (!read_vec3(j["rotation"], v)) return at(path) + ": field \"rotation\": expected Euler degrees [x, y, z]";
+      if (!read_vec3(j["rotation"], v)) return at(path) + ": field \"rotation\": expected Euler degrees [x, y, z] of numbers within ±1e9";
       o.set_local_euler_angles(v);
     }
     if (j.contains("scale")) {
-      if (!read_vec3(j["scale"], v)) return at(path) + ": field \"scale\": expected [x, y, z]";
+      if (!read_vec3(j["scale"], v)) return at(path) + ": field \"scale\": expected [x, y, z] of numbers within ±1e9";
       o.set_local_scale(v);
     }
     if (j.contains("components")) {

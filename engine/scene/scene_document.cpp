@@ -2,6 +2,10 @@
 
 #include "engine/services/content_files.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 
 namespace engine {
 
@@ -10,6 +14,44 @@ using ojson = nlohmann::ordered_json;
 namespace {
 
 constexpr int max_template_depth = 8;
+// Far beyond any level we ship, yet small enough that a hostile or mistaken file cannot exhaust the
+// stack while it is expanded and built, or memory and minutes while templates multiply.
+constexpr int max_json_depth = 160;
+constexpr int max_object_depth = 64;
+constexpr long max_objects = 20000;
+
+// Depth of nested arrays and objects, walked without recursion so that depth itself cannot hurt.
+int json_depth(const ojson& root) {
+  int deepest = 0;
+  std::vector<std::pair<const ojson*, int>> todo{{&root, 1}};
+  while (!todo.empty()) {
+    const auto [value, depth] = todo.back();
+    todo.pop_back();
+    if (!value->is_structured()) continue;
+    deepest = std::max(deepest, depth);
+    if (deepest > max_json_depth) break;
+    for (const auto& child : *value) todo.emplace_back(&child, depth + 1);
+  }
+  return deepest;
+}
+
+// Parses one file's text; "" or one line saying why it is not a usable JSON document.
+std::string parse_json(const std::string& file_label, const std::string& text, ojson& out) {
+  out = ojson::parse(text, nullptr, false);
+  if (out.is_discarded()) {
+    // Parse again with exceptions for the position of the fault (a number out of range included).
+    try {
+      const ojson again = ojson::parse(text);
+      (void)again;
+    } catch (const ojson::exception& e) {
+      return file_label + ": not valid JSON: " + e.what();
+    }
+    return file_label + ": not valid JSON";
+  }
+  if (json_depth(out) > max_json_depth)
+    return file_label + ": nested more than " + std::to_string(max_json_depth) + " levels deep";
+  return "";
+}
 
 std::string where(const std::string& file, const std::string& object_path) {
   return file + ": object \"" + object_path + "\"";
@@ -37,28 +79,37 @@ void merge_object(ojson& base, const ojson& over) {
   }
 }
 
+// Counts every object it expands, across the templates of one document.
 class expander {
  public:
-  expander(const std::string& content_dir, const std::string& file) : content_dir_(content_dir), file_(file) {}
+  expander(const std::string& content_dir, const std::string& file, long& objects)
+      : content_dir_(content_dir), file_(file), objects_(objects) {}
 
-  std::string expand_list(ojson& list, const std::string& parent_path, int depth) {
+  // `level` is how deep in the object tree the list's objects sit (1 for the top level).
+  std::string expand_list(ojson& list, const std::string& parent_path, int depth, int level) {
     if (!list.is_array()) return where(file_, parent_path) + ": field \"children\": expected an array of objects";
     for (auto& o : list) {
-      std::string err = expand(o, parent_path, depth);
+      std::string err = expand(o, parent_path, depth, level);
       if (!err.empty()) return err;
     }
     return "";
   }
 
-  std::string expand(ojson& o, const std::string& parent_path, int depth) {
+  std::string expand(ojson& o, const std::string& parent_path, int depth, int level) {
     if (!o.is_object()) return where(file_, parent_path + "/?") + ": expected an object";
     const std::string name = o.contains("name") && o["name"].is_string() ? o["name"].get<std::string>() : "?";
     const std::string path = parent_path.empty() ? name : parent_path + "/" + name;
+    if (level > max_object_depth)
+      return where(file_, path) + ": field \"children\": objects nest more than " + std::to_string(max_object_depth) +
+             " levels deep";
+    if (++objects_ > max_objects)
+      return where(file_, path) + ": the scene expands to more than " + std::to_string(max_objects) +
+             " objects (templates that multiply?)";
     if (o.contains("template")) {
       if (!o["template"].is_string()) return where(file_, path) + ": field \"template\": expected a template name";
       const std::string tname = o["template"].get<std::string>();
       if (o.contains("children")) {
-        std::string err = expand_list(o["children"], path, depth);
+        std::string err = expand_list(o["children"], path, depth, level + 1);
         if (!err.empty()) return err;
       }
       if (depth >= max_template_depth)
@@ -68,11 +119,13 @@ class expander {
       std::string text;
       if (!read_text_file(content_dir_ + "/" + tfile, text))
         return where(file_, path) + ": field \"template\": no template \"" + tname + "\" (" + tfile + ")";
-      ojson base = ojson::parse(text, nullptr, false);
-      if (base.is_discarded() || !base.is_object()) return tfile + ": not a JSON object";
-      // The template's own inner templates first, with messages naming its file.
-      expander inner(content_dir_, tfile);
-      std::string err = inner.expand(base, "", depth + 1);
+      ojson base;
+      if (std::string err = parse_json(tfile, text, base); !err.empty()) return err;
+      if (!base.is_object()) return tfile + ": not a JSON object";
+      // The template's own inner templates first, with messages naming its file; its root stands
+      // where the instance stands.
+      expander inner(content_dir_, tfile, objects_);
+      std::string err = inner.expand(base, "", depth + 1, level);
       if (!err.empty()) return err;
       if (o.contains("child_overrides")) {
         const ojson& overrides = o["child_overrides"];
@@ -90,7 +143,7 @@ class expander {
       if (!o.contains("name")) o["name"] = tname;
       return "";
     }
-    if (o.contains("children")) return expand_list(o["children"], path, depth);
+    if (o.contains("children")) return expand_list(o["children"], path, depth, level + 1);
     return "";
   }
 
@@ -114,6 +167,7 @@ class expander {
 
   const std::string& content_dir_;
   const std::string& file_;
+  long& objects_;
 };
 
 }  // namespace
@@ -121,24 +175,16 @@ class expander {
 std::string parse_scene_document(const std::string& content_dir, const std::string& file_label,
                                  const std::string& text, scene_document& out) {
   out.file = file_label;
-  ojson root = ojson::parse(text, nullptr, false);
-  if (root.is_discarded()) {
-    // Parse again with exceptions for the position of the fault.
-    try {
-      const ojson again = ojson::parse(text);
-      (void)again;
-    } catch (const ojson::parse_error& e) {
-      return file_label + ": not valid JSON: " + e.what();
-    }
-    return file_label + ": not valid JSON";
-  }
+  ojson root;
+  if (std::string err = parse_json(file_label, text, root); !err.empty()) return err;
   if (!root.is_object()) return file_label + ": expected a JSON object at the top";
   for (auto it = root.begin(); it != root.end(); ++it)
     if (it.key() != "objects" && it.key() != "navigation" && it.key() != "note")
       return file_label + ": unknown top-level field \"" + it.key() + "\"";
   if (!root.contains("objects")) return file_label + ": field \"objects\" is missing";
-  expander ex(content_dir, file_label);
-  std::string err = ex.expand_list(root["objects"], "", 0);
+  long objects = 0;
+  expander ex(content_dir, file_label, objects);
+  std::string err = ex.expand_list(root["objects"], "", 0, 1);
   if (!err.empty()) return err;
   out.root = std::move(root);
   return "";

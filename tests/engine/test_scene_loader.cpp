@@ -38,6 +38,16 @@ struct bad_case {
   const char* expected;  // part of the one-line message
 };
 
+// The text must fail with one line holding `expected`, and leave nothing of itself behind.
+void expect_refused(const std::string& text, const char* expected) {
+  world_fixture f;
+  const std::string err = f.add(text);
+  EXPECT_NE(err.find(expected), std::string::npos) << err;
+  EXPECT_EQ(err.find('\n'), std::string::npos) << "one line";
+  f.frames(1);
+  EXPECT_TRUE(f.scene().objects().empty());
+}
+
 TEST(SceneLoader, RejectsBadDataWithOneClearLine) {
   const bad_case cases[] = {
       {"malformed", R"({"objects": [ {"name": "a", )", "test.json: not valid JSON"},
@@ -68,14 +78,58 @@ TEST(SceneLoader, RejectsBadDataWithOneClearLine) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
-    world_fixture f;
-    const std::string err = f.add(c.text);
-    EXPECT_NE(err.find(c.expected), std::string::npos) << err;
-    EXPECT_EQ(err.find('\n'), std::string::npos) << "one line";
-    // A failed load leaves nothing of itself behind.
-    f.frames(1);
-    EXPECT_TRUE(f.scene().objects().empty());
+    expect_refused(c.text, c.expected);
   }
+}
+
+// Files that once took the loader down (an escaped exception, a physics assertion, a stack overflow,
+// minutes of template growth): each must now be refused with one line naming where it went wrong.
+TEST(SceneLoader, HostileFilesAreRefusedWithOneLine) {
+  std::string deep = R"({"name": "n"})";
+  for (int i = 0; i < 10000; ++i) deep = R"({"name": "n", "children": [)" + deep + "]}";
+  std::string deep_objects = R"({"name": "n"})";
+  for (int i = 0; i < 70; ++i) deep_objects = R"({"name": "n", "children": [)" + deep_objects + "]}";
+  const std::string swarm = R"({"name": "s", "template": "swarm_a"})";
+  const std::string collider = R"("components": {"collider": )";
+  const struct {
+    const char* label;
+    std::string text;
+    const char* expected;
+  } cases[] = {
+      {"number beyond a double", R"({"objects": [{"name": "a", "note": 1e400}]})", "test.json: not valid JSON"},
+      {"float field beyond a float", R"({"objects": [{"name": "a", "components": {"probe": {"speed": 1e39}}}]})",
+       "field \"probe.speed\": number out of range for a float"},
+      {"position beyond reason", R"({"objects": [{"name": "a", "position": [0, 1e39, 0]}]})", "field \"position\""},
+      {"scale of nothing", R"({"objects": [{"name": "a", "scale": [0, 0, 0], )" + collider + R"({}}}]})",
+       "object \"a\": component \"collider\": field \"size\": at world scale it is 0"},
+      {"parent squashes child", R"({"objects": [{"name": "p", "scale": [1, 0, 1], "children": [{"name": "b", )" +
+                                    collider + R"({"shape": "capsule"}}}]}]})",
+       "object \"p/b\": component \"collider\": field \"height\""},
+      {"huge radius", R"({"objects": [{"name": "a", )" + collider + R"({"shape": "sphere", "radius": 1e30}}}]})",
+       "field \"radius\": at world scale it is 1e+30"},
+      {"huge height", R"({"objects": [{"name": "a", )" + collider + R"({"shape": "capsule", "height": 1e30}}}]})",
+       "field \"height\""},
+      {"huge box", R"({"objects": [{"name": "a", )" + collider + R"({"size": [1, 1e30, 1]}}}]})", "field \"size\""},
+      {"scale blows a box up", R"({"objects": [{"name": "a", "scale": [1e8, 1, 1], )" + collider + R"({}}}]})",
+       "field \"size\": at world scale it is 1e+08"},
+      {"nested ten thousand deep", R"({"objects": [)" + deep + "]}", "nested more than 160 levels deep"},
+      {"objects nested too deep", R"({"objects": [)" + deep_objects + "]}", "objects nest more than 64 levels deep"},
+      {"templates that multiply", R"({"objects": [)" + swarm + "," + swarm + "," + swarm + "," + swarm + "]}",
+       "expands to more than 20000 objects"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    expect_refused(c.text, c.expected);
+  }
+}
+
+// A template used from deep inside a scene stands as deep as its instance.
+TEST(SceneLoader, ATemplateCountsTowardTheDepthWhereItIsUsed) {
+  std::string inner = R"({"name": "t", "template": "soldier"})";
+  for (int i = 0; i < 63; ++i) inner = R"({"name": "n", "children": [)" + inner + "]}";
+  world_fixture f;
+  const std::string err = f.add(R"({"objects": [)" + inner + "]}");
+  EXPECT_NE(err.find("objects nest more than 64 levels deep"), std::string::npos) << err;
 }
 
 TEST(SceneLoader, ReferencesReachLaterObjectsAndRelativePaths) {

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/animation/clip.h"
 #include "engine/components/animator.h"
 #include "engine/components/nav_agent.h"
 #include "engine/components/rigid_body.h"
@@ -109,6 +110,31 @@ TEST(Animation, ClipMovesTransformsAndFiresEachEventOnceAtItsTime) {
   anim->set_int("dong_hua", 10);
   f.frames(40);
   EXPECT_EQ(p->events.size(), 2u);
+}
+
+// A looping clip far shorter than a frame used to spin for ever once its round count, kept in a
+// float, stopped changing; every step now ends, firing a bounded number of rounds.
+TEST(Animation, ALoopingClipShorterThanAFrameStillEndsEveryStep) {
+  clip c;
+  ASSERT_EQ(clip::parse(nlohmann::json::parse(R"({"length": 1e-6, "loop": true, "events": [{"time": 0, "name": "tick"}]})"), c), "");
+  std::vector<const clip_event*> fired;
+  for (const float from : {0.0f, 20.0f, 3.0e4f}) {
+    SCOPED_TRACE(from);
+    c.events_between(from, from + 1.0f / 60.0f, fired);
+    EXPECT_GT(fired.size(), 0u);
+    EXPECT_LE(fired.size(), 1000u);
+  }
+}
+
+TEST(Animation, ClipLengthsThatAreNotPositiveAndFiniteAreRefused) {
+  for (const char* length : {"0", "-1", "1e39", "1e300", "\"long\""}) {
+    SCOPED_TRACE(length);
+    clip c;
+    const std::string err = clip::parse(nlohmann::json::parse(std::string(R"({"length": )") + length + "}"), c);
+    EXPECT_NE(err.find("field \"length\""), std::string::npos) << err;
+  }
+  clip c;
+  EXPECT_NE(clip::parse(nlohmann::json::parse(R"({"events": [{"time": 1e39, "name": "x"}]})"), c), "");
 }
 
 TEST(Triggers, FireOncePerEntryForMovingColliders) {
