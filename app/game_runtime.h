@@ -4,6 +4,7 @@
 
 #include "engine/core/class_info.h"
 #include "engine/runner/script.h"
+#include "engine/services/settings_store.h"
 #include "engine/services/statics_registry.h"
 
 namespace app {
@@ -12,6 +13,8 @@ namespace app {
 struct runtime {
   engine::class_registry classes;
   engine::statics_registry statics;
+  /// The player's settings; every layer defines its keys here before the window runner reads the file.
+  engine::settings_store settings;
   /// Turns the player's view for the script's look_at; empty until a scene has a player view.
   engine::look_at_hook look_at;
   /// Gives the game's statics the world of a run (nullptr when it ends).
@@ -34,7 +37,7 @@ class attached_world {
   runtime& rt_;
 };
 
-/// Fills the registries with the engine's, the demo's and the game's classes and statics.
+/// Fills the registries with the engine's, the demo's and the game's classes, statics and settings.
 void register_everything(runtime& rt);
 
 /// The name of the game's folder in the player's data and config directories.

@@ -69,6 +69,8 @@ int run_headless(runtime& rt, const std::vector<std::string>& args) {
   cfg.data_dir = engine::player_data_dir(game_folder, opt.data_dir);
   cfg.seed = opt.seed;
   cfg.deterministic = true;
+  // Headless runs never read the player's settings file, so a run replays the same on any machine.
+  cfg.settings = &rt.settings;
 
   // Statics start from their start-of-process values, then the flags set what the menu would.
   start_flags flags{opt.controls, true, std::nullopt, opt.sets};

@@ -16,7 +16,6 @@
 #include "engine/services/content_files.h"
 #include "engine/storage/player_data_dir.h"
 #include "platform/screenshot.h"
-#include "platform/settings.h"
 #include "platform/window_session.h"
 
 namespace app {
@@ -95,21 +94,24 @@ int run_window(runtime& rt, const std::vector<std::string>& args) {
   if (cli.count("--screenshot-after-frames") && opt.screenshot.first <= 0)
     return fail("--screenshot-after-frames: N must be 1 or more");
 
-  const platform::settings prefs = platform::load_settings(platform::settings_path(game_folder));
+  engine::settings_store& prefs = rt.settings;
+  for (const std::string& problem : prefs.load(engine::player_settings_file(game_folder)))
+    std::fprintf(stderr, "sniper: %s\n", problem.c_str());
   platform::session_options so;
-  so.window.width = prefs.width;
-  so.window.height = prefs.height;
-  so.window.fullscreen = opt.fullscreen || prefs.window_mode == "fullscreen";
-  if (!opt.resolution.empty() && !platform::parse_resolution(opt.resolution, so.window.width, so.window.height))
-    return fail("--resolution " + opt.resolution + ": expected WxH, e.g. 1280x720");
+  engine::screen_size size = prefs.resolution("resolution");
+  so.window.fullscreen = opt.fullscreen || prefs.text("window_mode") == "fullscreen";
+  if (!opt.resolution.empty() && !engine::parse_resolution(opt.resolution, size))
+    return fail("--resolution " + opt.resolution + ": expected WxH from 320x240 to 16384x16384, e.g. 1280x720");
+  so.window.width = size.width;
+  so.window.height = size.height;
   so.window.vsync = opt.bench_frames == 0;
   so.font_file = opt.font;
-  so.tuning = {prefs.look_sensitivity, prefs.scope_sensitivity, prefs.invert_y};
-  so.volume = prefs.volume;
+  so.tuning = {prefs.number("look_sensitivity"), prefs.number("scope_sensitivity"), prefs.flag("invert_y")};
+  so.volume = prefs.number("volume");
 
   // Statics start from their start-of-process values, then the flags set what the menu would.
   // Only a control flag the player gave is an error; the settings' default waits for a game to use it.
-  const std::string controls = opt.controls.empty() ? prefs.controls : opt.controls;
+  const std::string controls = opt.controls.empty() ? prefs.text("controls") : opt.controls;
   start_flags flags{controls, !opt.controls.empty(), std::nullopt, opt.sets};
   if (cli.count("--level") > 0) flags.level = opt.level;
   if (const std::string err = apply_start_flags(rt.statics, flags); !err.empty()) return fail(err);
@@ -121,6 +123,7 @@ int run_window(runtime& rt, const std::vector<std::string>& args) {
   cfg.seed = opt.seed;
   // Real time: later scene loads run beside the frames.
   cfg.deterministic = false;
+  cfg.settings = &prefs;
   engine::world w(rt.classes, rt.statics, cfg);
   const attached_world attached(rt, w);
   if (const std::string err = w.load_scene_now(opt.scene); !err.empty())

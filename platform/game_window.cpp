@@ -1,11 +1,29 @@
 #include "platform/game_window.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include <SDL.h>
 #include <epoxy/gl.h>
 
 namespace platform {
+
+namespace {
+
+// A window larger than the display would hang off its edges, its buttons out of reach: it shrinks
+// to the display's usable area, keeping its shape.
+void fit_to_display(int& width, int& height) {
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return;
+  if (width <= usable.w && height <= usable.h) return;
+  const double scale = std::min(static_cast<double>(usable.w) / width, static_cast<double>(usable.h) / height);
+  const int w = std::max(1, static_cast<int>(width * scale)), h = std::max(1, static_cast<int>(height * scale));
+  std::fprintf(stderr, "sniper: resolution %dx%d is larger than the display (%dx%d); using %dx%d\n", width, height,
+               usable.w, usable.h, w, h);
+  width = w, height = h;
+}
+
+}  // namespace
 
 game_window::~game_window() {
   if (context_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
@@ -26,7 +44,10 @@ std::string game_window::open(const window_options& o) {
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
   if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   else flags |= SDL_WINDOW_RESIZABLE;
-  SDL_Window* w = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height,
+  fullscreen_ = o.fullscreen;
+  int width = o.width, height = o.height;
+  if (!o.fullscreen) fit_to_display(width, height);
+  SDL_Window* w = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                    flags);
   if (!w) return std::string("cannot open the window: ") + SDL_GetError();
   window_ = w;
@@ -37,6 +58,19 @@ std::string game_window::open(const window_options& o) {
   // Xvfb refuses to change the swap interval; frames then simply come as fast as they are drawn.
   if (SDL_GL_SetSwapInterval(o.vsync ? 1 : 0) != 0 && o.vsync) SDL_GL_SetSwapInterval(-1);
   return "";
+}
+
+void game_window::change(int width, int height, bool fullscreen) {
+  SDL_Window* w = static_cast<SDL_Window*>(window_);
+  if (!w) return;
+  if (fullscreen != fullscreen_) {
+    SDL_SetWindowFullscreen(w, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    SDL_SetWindowResizable(w, fullscreen ? SDL_FALSE : SDL_TRUE);
+    fullscreen_ = fullscreen;
+  }
+  if (fullscreen_) return;
+  fit_to_display(width, height);
+  SDL_SetWindowSize(w, width, height);
 }
 
 void game_window::present() { SDL_GL_SwapWindow(static_cast<SDL_Window*>(window_)); }

@@ -22,6 +22,8 @@ class game_window {
 
   /// Opens the window and makes its context current; "" or the reason it could not.
   std::string open(const window_options& options);
+  /// Enters or leaves full screen, and gives the windowed window that size (fitted to the display).
+  void change(int width, int height, bool fullscreen);
   /// Shows the frame just drawn.
   void present();
   /// The drawable size in pixels.
@@ -32,6 +34,7 @@ class game_window {
 
  private:
   void* window_ = nullptr;   // SDL_Window
+  bool fullscreen_ = false;
   void* context_ = nullptr;  // SDL_GLContext
   bool sdl_video_ = false;
 };

@@ -22,6 +22,11 @@ struct window_session::parts {
   input_mapper input;
   audio_output audio;
   bool screenshot_requested = false;
+  // The settings as last applied; the options of open() (and the command line) hold until they change.
+  bool settings_seen = false;
+  std::uint64_t settings_revision = 0;
+  engine::screen_size window_size;
+  std::string window_mode;
 };
 
 window_session::window_session() : p_(std::make_unique<parts>()) {}
@@ -43,6 +48,25 @@ std::string window_session::open(const session_options& o) {
   if (o.sound) p_->audio.open();
   p_->audio.set_volume(o.volume);
   return "";
+}
+
+// A change made in the game's settings panel takes effect at once: sound, look speeds and the window.
+void window_session::apply_settings(engine::world& w) {
+  const engine::settings_store& s = w.settings();
+  const engine::screen_size size = s.resolution("resolution");
+  const std::string mode = s.text("window_mode");
+  const bool first = !p_->settings_seen;
+  if (!first && s.revision() == p_->settings_revision) return;
+  p_->settings_seen = true;
+  p_->settings_revision = s.revision();
+  const bool window_changed = size.width != p_->window_size.width || size.height != p_->window_size.height ||
+                              mode != p_->window_mode;
+  p_->window_size = size;
+  p_->window_mode = mode;
+  if (first) return;
+  p_->audio.set_volume(s.number("volume"));
+  p_->input.set_tuning({s.number("look_sensitivity"), s.number("scope_sensitivity"), s.flag("invert_y")});
+  if (window_changed) p_->window.change(size.width, size.height, mode == "fullscreen");
 }
 
 bool window_session::pump(engine::world& w) {
@@ -71,6 +95,7 @@ bool window_session::pump(engine::world& w) {
     p_->input.handle(e, w, engine::vec2(static_cast<float>(ww), static_cast<float>(wh)));
   }
   p_->input.apply_cursor_lock(w);
+  apply_settings(w);
   return true;
 }
 

@@ -47,6 +47,7 @@ class window_session {
 
  private:
   struct parts;
+  void apply_settings(engine::world& w);
   std::unique_ptr<parts> p_;
 };
 

@@ -5,6 +5,7 @@
 
 #include "engine/scene/scene_builder.h"
 #include "engine/scene/scene_document.h"
+#include "engine/services/standard_settings.h"
 #include "engine/storage/kv_store.h"
 
 namespace engine {
@@ -22,6 +23,7 @@ world::world(const class_registry& classes, statics_registry& statics, world_con
       config_(std::move(config)),
       store_(std::make_unique<kv_store>()),
       scene_(std::make_unique<scene>(*this, "")) {
+  if (!config_.settings) define_standard_settings(own_settings_);
   if (config_.open_store) {
     const std::string path = config_.data_dir + "/" + config_.store_file;
     if (!store_->open(path) || !store_->notice().empty()) log.write(store_->notice());

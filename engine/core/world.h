@@ -12,6 +12,7 @@
 #include "engine/services/label_sink.h"
 #include "engine/services/log_sink.h"
 #include "engine/services/random_source.h"
+#include "engine/services/settings_store.h"
 #include "engine/services/statics_registry.h"
 #include "engine/services/time_state.h"
 
@@ -29,6 +30,9 @@ struct world_config {
   bool deterministic = true;
   bool open_store = true;
   std::string store_file = "progress.db";
+  /// The player's settings, shared by every world of the process; nullptr gives the world its own
+  /// store of the standard settings at their defaults, kept in memory only.
+  settings_store* settings = nullptr;
 };
 
 /// The handle of a scene load: done flag and progress from 0 to 1.
@@ -66,6 +70,8 @@ class world {
   label_sink labels;
   asset_library assets;
   kv_store& store() { return *store_; }
+  /// The player's settings: the game reads and changes them, the platform applies them.
+  settings_store& settings() { return config_.settings ? *config_.settings : own_settings_; }
 
   scene& current_scene() { return *scene_; }
   /// Starts loading the named scene from content/scenes/; it replaces the current one when ready.
@@ -87,6 +93,7 @@ class world {
   statics_registry& statics_;
   world_config config_;
   std::unique_ptr<kv_store> store_;
+  settings_store own_settings_;
   std::unique_ptr<scene> scene_;
   std::unique_ptr<pending_load> pending_;
 };

@@ -1,5 +1,6 @@
 #pragma once
-// Moving an unusable store file out of the way without ever destroying it. Internal to engine/storage.
+// Moving an unusable store file out of the way without ever destroying it. Internal to the engine: the
+// progress store and the settings file use it.
 
 #include <filesystem>
 #include <optional>

@@ -40,4 +40,14 @@ std::string player_data_dir(const std::string& app_name, const std::string& over
   return app_name;
 }
 
+std::string player_settings_file(const std::string& app_name) {
+  namespace fs = std::filesystem;
+  // The XDG rules say a relative XDG_CONFIG_HOME is invalid and must be ignored.
+  if (const fs::path xdg = env("XDG_CONFIG_HOME"); xdg.is_absolute()) return (xdg / app_name / "settings").string();
+  if (const std::string home = home_dir(); !home.empty()) {
+    return (fs::path(home) / ".config" / app_name / "settings").string();
+  }
+  return app_name + "-settings";
+}
+
 }  // namespace engine

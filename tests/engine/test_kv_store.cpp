@@ -401,6 +401,23 @@ TEST(player_data_dir, follows_override_then_xdg_then_home) {
   }
 }
 
+TEST(player_settings_file, follows_xdg_config_home_then_home) {
+  const struct {
+    std::optional<std::string> xdg_config_home;
+    std::string expected;
+  } cases[] = {
+      {"/conf/xdg", "/conf/xdg/sniper/settings"},
+      {std::nullopt, "/home/player/.config/sniper/settings"},
+      {"relative/xdg", "/home/player/.config/sniper/settings"},
+  };
+  const scoped_env home("HOME", "/home/player");
+  for (const auto& [xdg, expected] : cases) {
+    SCOPED_TRACE(fmt::format("XDG_CONFIG_HOME={}", xdg.value_or("(unset)")));
+    const scoped_env xdg_env("XDG_CONFIG_HOME", xdg);
+    EXPECT_EQ(engine::player_settings_file("sniper"), expected);
+  }
+}
+
 // The crash test: a child commits batches until killed; every kill must leave one whole generation.
 
 #if defined(__SANITIZE_ADDRESS__)

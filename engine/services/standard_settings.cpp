@@ -1,0 +1,15 @@
+#include "engine/services/standard_settings.h"
+
+namespace engine {
+
+void define_standard_settings(settings_store& s) {
+  s.define_choice("controls", "touch", {"touch", "desktop"});
+  s.define_number("look_sensitivity", 1.0f, 0.05f, 10.0f);
+  s.define_number("scope_sensitivity", 0.5f, 0.05f, 10.0f);
+  s.define_flag("invert_y", false);
+  s.define_number("volume", 1.0f, 0.0f, 1.0f);
+  s.define_choice("window_mode", "windowed", {"windowed", "fullscreen"});
+  s.define_resolution("resolution", {1280, 720});
+}
+
+}  // namespace engine
