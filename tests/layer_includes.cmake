@@ -1,0 +1,48 @@
+# Fails when a source file includes across the layers the wrong way. The per-layer include roots
+# already stop "game/..." in the engine at compile time; this also catches what they cannot:
+# climbing out with "../", and system headers of a layer above (SDL, OpenGL in the engine or game).
+#   cmake -DSOURCE_DIR=<repository> -P layer_includes.cmake
+if(NOT SOURCE_DIR)
+  message(FATAL_ERROR "layer_includes.cmake needs -DSOURCE_DIR=<repository>")
+endif()
+
+# Folder: the folders of the repository it must not include, then the system headers it must not.
+set(forbidden_engine "game;platform;app")
+set(forbidden_game "platform;app")
+set(forbidden_platform "game;app")
+set(system_engine "SDL;GL/;epoxy/;GLES")
+set(system_game "SDL;GL/;epoxy/;GLES")
+
+set(faults "")
+foreach(layer engine game platform app)
+  file(GLOB_RECURSE files RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/${layer}/*.h ${SOURCE_DIR}/${layer}/*.cpp)
+  foreach(file ${files})
+    file(STRINGS ${SOURCE_DIR}/${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
+    foreach(line ${lines})
+      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[<\"]([^>\"]*)[>\"].*$" "\\1" target "${line}")
+      if(target MATCHES "^\\.\\./|/\\.\\./")
+        list(APPEND faults "${file}: #include \"${target}\" climbs out of its folder (include by the path from the repository)")
+        continue()
+      endif()
+      foreach(other ${forbidden_${layer}})
+        if(target MATCHES "^${other}/")
+          list(APPEND faults "${file}: includes ${target}, but ${layer}/ must not use ${other}/")
+        endif()
+      endforeach()
+      foreach(sys ${system_${layer}})
+        if(target MATCHES "^${sys}")
+          list(APPEND faults "${file}: includes <${target}>, but ${layer}/ must not touch SDL or OpenGL")
+        endif()
+      endforeach()
+    endforeach()
+  endforeach()
+endforeach()
+
+if(faults)
+  foreach(fault ${faults})
+    message(NOTICE "${fault}")
+  endforeach()
+  list(LENGTH faults count)
+  message(FATAL_ERROR "${count} includes cross the layers the wrong way")
+endif()
+message(STATUS "every include keeps to the layers")
