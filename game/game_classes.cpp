@@ -1,6 +1,7 @@
 #include "game/game_classes.h"
 
 #include "engine/core/world.h"
+#include "game/ads/ad_classes.h"
 #include "game/characters/character_classes.h"
 #include "game/hitzones/hitzone_classes.h"
 #include "game/player/player_classes.h"
@@ -17,6 +18,7 @@ void register_game(engine::class_registry& classes, engine::statics_registry& st
   register_hitzones(classes, statics);
   register_characters(classes, statics);
   register_props(classes, statics);
+  register_ads(classes, statics);
 }
 
 void attach_world(engine::world* w) {
