@@ -43,6 +43,7 @@ std::string scene_renderer::init() {
   sky_dome_ = gl_mesh(sky_dome_mesh(48));
   if (auto e = particle_.build(shaders::particle_vertex, shaders::particle_fragment); !e.empty())
     return "particle program: " + e;
+  if (auto e = water_.init(); !e.empty()) return e;
   meshes_.emplace(primitive::box, gl_mesh(box_mesh()));
   meshes_.emplace(primitive::sphere, gl_mesh(sphere_mesh(24, 14)));
   meshes_.emplace(primitive::cylinder, gl_mesh(cylinder_mesh(24)));
@@ -87,6 +88,7 @@ void scene_renderer::collect(engine::world& w, vec3 eye) {
   parts_.clear();
   opaque_.clear();
   blended_.clear();
+  water_sheets_.clear();
   struct pending {
     std::size_t first, count;
     glm::mat4 world;
@@ -99,6 +101,10 @@ void scene_renderer::collect(engine::world& w, vec3 eye) {
     if (!v || !v->enabled || v->shape == "terrain") continue;
     const std::size_t first = parts_.size();
     const glm::mat4 placement = glm::translate(glm::mat4(1.0f), v->offset);
+    if (v->shape == "water") {
+      water_sheets_.push_back({o->world_matrix() * glm::scale(placement, vec3(v->size.x, 1.0f, v->size.z)), v->color});
+      continue;
+    }
     if (v->shape == "model") {
       const model_description* m = model_of(w, v->model, v->color);
       if (m && m->is_figure) {
@@ -296,6 +302,10 @@ void scene_renderer::draw(engine::world& w, int width, int height, float dt, con
   // shaded, and the terrain, behind nearly everything, comes last.
   std::sort(opaque_.begin(), opaque_.end(), [](const item& a, const item& b) { return a.distance < b.distance; });
   draw_items(opaque_, false);
+  // Water lies over the river bed, so it goes before the terrain and hides the bed unshaded.
+  water_clock_ += dt;
+  water_.draw(water_sheets_, {view_projection, eye_, sun_direction, zenith, horizon, fog_density, water_clock_});
+  lit_.use();
   draw_terrain(w);
   // Last of the solid world, so only pixels nothing covered are shaded; the dome lies beyond the far
   // plane, and depth clamping keeps it unclipped at the far plane's depth.

@@ -1,7 +1,7 @@
 #pragma once
-// Draws a scene's 3D state as its main camera sees it: sky, terrain, primitive shapes and models lit by
-// one sun with ambient light and distance fog, transparent visuals blended after the solid world, and
-// particle emitters as soft billboards.
+// Draws a scene's 3D state as its main camera sees it: sky, terrain, open water, primitive shapes and
+// models lit by one sun with ambient light and distance fog, transparent visuals blended after the solid
+// world, and particle emitters as soft billboards.
 #include <functional>
 #include <map>
 #include <memory>
@@ -14,6 +14,7 @@
 #include "platform/gl_mesh.h"
 #include "platform/gl_program.h"
 #include "platform/particle_field.h"
+#include "platform/water_surface.h"
 
 namespace engine {
 class world;
@@ -69,6 +70,9 @@ class scene_renderer {
   std::set<std::string> reported_;
   std::vector<draw_part> parts_;
   std::vector<item> opaque_, blended_;
+  water_surface water_;
+  std::vector<water_sheet> water_sheets_;
+  float water_clock_ = 0.0f;
   std::vector<particle> particles_;
   std::vector<float> particle_vertices_;
   unsigned sky_vao_ = 0, particle_vao_ = 0, particle_vbo_ = 0;

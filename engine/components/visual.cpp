@@ -13,7 +13,7 @@ void visual::describe(class_builder<visual>& b) {
 }
 
 std::string visual::validate() const {
-  static const char* shapes[] = {"box", "sphere", "capsule", "cylinder", "plane", "terrain", "model"};
+  static const char* shapes[] = {"box", "sphere", "capsule", "cylinder", "plane", "water", "terrain", "model"};
   for (const char* s : shapes)
     if (shape == s) return (shape == "model" && model.empty()) ? "a model visual needs a model path" : "";
   return "unknown shape \"" + shape + "\"";

@@ -12,7 +12,9 @@ class visual : public component_of<visual> {
  public:
   static void describe(class_builder<visual>& b);
 
-  std::string shape = "box";  // "box", "sphere", "capsule", "cylinder", "plane", "terrain", "model"
+  // "box", "sphere", "capsule", "cylinder", "plane", "water" (an open water surface of size.x by
+  // size.z facing up), "terrain", "model"
+  std::string shape = "box";
   vec3 size{1.0f};            // in the object's space
   vec3 offset{0.0f};
   vec4 color{0.7f, 0.7f, 0.7f, 1.0f};

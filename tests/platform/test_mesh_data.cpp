@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/mesh_data.h"
+#include "platform/water_surface.h"
 
 namespace {
 
@@ -122,6 +123,28 @@ TEST(MeshData, MalformedHeightFieldGivesNoMesh) {
   EXPECT_TRUE(platform::terrain_mesh(3, 3, 1.0f, std::vector<float>(8, 0.0f)).indices.empty());
   EXPECT_TRUE(platform::terrain_mesh(1, 3, 1.0f, std::vector<float>(3, 0.0f)).indices.empty());
   EXPECT_TRUE(platform::terrain_mesh(3, 3, 0.0f, std::vector<float>(9, 0.0f)).indices.empty());
+}
+
+TEST(MeshData, WaterGridCoversTheUnitSquareFacingUp) {
+  // The sheet is scaled to its river; a grid that missed an edge or faced down would leave a gap or,
+  // lit from below, a black stripe.
+  const mesh_data m = platform::water_grid_mesh(3, 5);
+  expect_outward(m, "water grid");
+  EXPECT_EQ(m.indices.size(), 3u * 5u * 2u * 3u);
+  glm::vec3 lo(1e9f), hi(-1e9f);
+  for (const auto& v : m.vertices) lo = glm::min(lo, v.position), hi = glm::max(hi, v.position);
+  EXPECT_EQ(lo, glm::vec3(-0.5f, 0.0f, -0.5f));
+  EXPECT_EQ(hi, glm::vec3(0.5f, 0.0f, 0.5f));
+  EXPECT_FALSE(platform::water_grid_mesh(0, -2).indices.empty());
+}
+
+TEST(MeshData, WaterCellsFollowTheSheetsSize) {
+  // About one cell per four metres, never none, and a cap so a huge lake costs no more than a river.
+  const struct {
+    float extent;
+    int cells;
+  } cases[] = {{0.0f, 1}, {-5.0f, 1}, {std::nanf(""), 1}, {3.9f, 1}, {4.1f, 2}, {25.0f, 7}, {300.0f, 64}, {1e9f, 64}};
+  for (const auto& c : cases) EXPECT_EQ(platform::water_cells_for(c.extent), c.cells) << c.extent;
 }
 
 }  // namespace
