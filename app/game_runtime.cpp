@@ -11,6 +11,7 @@ void register_everything(runtime& rt) {
   engine::register_engine_classes(rt.classes);
   engine::register_demo_classes(rt.classes);
   engine::define_standard_settings(rt.settings);
+  game::define_settings(rt.settings);
   game::register_game(rt.classes, rt.statics);
   rt.look_at = game::look_at;
   rt.attach_world = game::attach_world;

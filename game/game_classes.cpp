@@ -2,10 +2,12 @@
 
 #include "engine/core/world.h"
 #include "game/ads/ad_classes.h"
+#include "game/ads/ad_settings.h"
 #include "game/characters/character_classes.h"
 #include "game/hitzones/hitzone_classes.h"
 #include "game/player/player_classes.h"
 #include "game/props/prop_classes.h"
+#include "game/state/balance_seal.h"
 #include "game/state/dan_li.h"
 #include "game/state/game_world.h"
 #include "game/state/state_classes.h"
@@ -19,6 +21,11 @@ void register_game(engine::class_registry& classes, engine::statics_registry& st
   register_characters(classes, statics);
   register_props(classes, statics);
   register_ads(classes, statics);
+}
+
+void define_settings(engine::settings_store& settings) {
+  ad_settings::define(settings);
+  balance_seal::define(settings);
 }
 
 void attach_world(engine::world* w) {

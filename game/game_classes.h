@@ -6,13 +6,18 @@
 #include "engine/services/statics_registry.h"
 
 namespace engine {
+class settings_store;
 class world;
-}
+}  // namespace engine
 
 namespace game {
 
 /// Adds every game component class and every process-wide static (with its reset) to the registries.
 void register_game(engine::class_registry& classes, engine::statics_registry& statics);
+
+/// Defines the game's own settings (the advert service's, the balance seal's key); call before the
+/// settings file is read.
+void define_settings(engine::settings_store& settings);
 
 /// Gives the statics the world they act on (scene changes, the store, assets) and runs the catalogue's
 /// asset loading; nullptr detaches them when the world goes.

@@ -12,6 +12,7 @@
 #include "game/ads/ad_loader.h"
 #include "game/ads/ad_request.h"
 #include "game/ads/ad_service_slot.h"
+#include "game/ads/ad_settings.h"
 #include "game/ads/bridge_listener.h"
 #include "game/ads/rewarded_video.h"
 #include "game/ads/rewarded_video_service.h"
@@ -122,7 +123,7 @@ void Example::setup() {
   auto s = service();
   if (!s) return;
   std::weak_ptr<ad_mailbox> box = mailbox_;
-  s->initialise(current_ad_settings().app_id, [box](bool ok, const std::string& message) {
+  s->initialise(ad_settings::read(world().settings()).app_id, [box](bool ok, const std::string& message) {
     if (auto b = box.lock()) {
       ad_event e;
       e.what = kind::initialised;
@@ -168,7 +169,7 @@ void Example::start_load() {
       orientation = whole_number(input->text);
     }
   }
-  const ad_settings settings = current_ad_settings();
+  const ad_settings settings = ad_settings::read(world().settings());
   ad_request request;
   request.slot_id = orientation == 1 ? settings.reward_slot_id_orientation_1 : settings.reward_slot_id_default;
   request.support_deep_link = true;

@@ -32,13 +32,4 @@ void advance_rewarded_video_service(long long frame) {
   slot()->advance_frame(frame);
 }
 
-ad_settings current_ad_settings() {
-  ad_settings s;
-  s.app_id = "house";
-  s.reward_slot_id_default = "house_reward_landscape";
-  s.reward_slot_id_orientation_1 = "house_reward_portrait";
-  s.user_id = "";
-  return s;
-}
-
 }  // namespace game

@@ -1,20 +1,11 @@
 #pragma once
-// The rewarded-video service every bridge of the process uses, and its settings. The local house-ad
-// service serves unless the program (or a test) puts in another.
+// The rewarded-video service every bridge of the process uses. The local house-ad service serves
+// unless the program (or a test) puts in another.
 #include <memory>
-#include <string>
 
 namespace game {
 
 class rewarded_video_service;
-
-struct ad_settings {
-  std::string app_id;
-  std::string reward_slot_id_default;
-  std::string reward_slot_id_orientation_1;
-  /// This install's own identifier, sent with every load.
-  std::string user_id;
-};
 
 /// The service in use; the house-ad service is made on first use if none was put in.
 std::shared_ptr<rewarded_video_service> rewarded_video_service_in_use();
@@ -22,8 +13,5 @@ std::shared_ptr<rewarded_video_service> rewarded_video_service_in_use();
 void use_rewarded_video_service(std::shared_ptr<rewarded_video_service> service);
 /// Moves the service in use on by one frame; further calls in the same frame do nothing.
 void advance_rewarded_video_service(long long frame);
-
-/// The settings the bridge reads at each load.
-ad_settings current_ad_settings();
 
 }  // namespace game

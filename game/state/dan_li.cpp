@@ -8,6 +8,7 @@
 #include "engine/services/asset_library.h"
 #include "engine/services/statics_registry.h"
 #include "engine/storage/kv_store.h"
+#include "game/state/balance_seal.h"
 #include "game/state/game_world.h"
 
 namespace game {
@@ -135,6 +136,7 @@ void dan_li::bao_cun_shu_ju() {
     b.set("ju_ji_qiang_huo_de" + std::to_string(i), _ju_ji_qiang_huo_de[i] == 1 ? 1 : 0);
   for (int k = 0; k < medal_flag_count; ++k)
     b.set("guan_ka_xun_zhang_shu_liang_huo_de" + std::to_string(k), guan_ka_xun_zhang_shu_liang[k] == 1 ? 1 : 0);
+  b.set(balance_seal::store_key, balance_seal::seal(w->settings(), jin_bi, zhuan_shi));
   if (!b.commit()) w->log.write("progress was not saved: the store did not take the batch");
 }
 

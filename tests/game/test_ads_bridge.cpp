@@ -4,10 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
 #include <optional>
 #include <string>
 
 #include "ads_fixture.h"
+#include "engine/services/settings_store.h"
+#include "game/ads/ad_settings.h"
+#include "game/game_classes.h"
 
 using game::dan_li;
 using game_test::ad_load_plan;
@@ -239,20 +243,18 @@ TEST(AdBridge, AnAnswerAfterTheBridgeHasGoneReachesNothing) {
   EXPECT_FALSE(s.logged("OnRewardVideoAdLoad on main thread: false"));
 }
 
-TEST(AdBridge, TheRequestCarriesTheSlotOfTheOrientationSettingAndThisInstallsUserId) {
+TEST(AdBridge, TheRequestCarriesTheSlotOfTheOrientationSetting) {
   struct row {
     const char* orientation;
     const char* slot;
   };
-  const game::ad_settings settings = game::current_ad_settings();
-  const row rows[] = {{"1", settings.reward_slot_id_orientation_1.c_str()},
-                      {"0", settings.reward_slot_id_default.c_str()},
-                      {"2", settings.reward_slot_id_default.c_str()},
-                      {"1x", settings.reward_slot_id_default.c_str()},
-                      {nullptr, settings.reward_slot_id_default.c_str()}};
+  const row rows[] = {{"1", "slot_one"}, {"0", "slot_other"}, {"2", "slot_other"}, {"1x", "slot_other"},
+                      {nullptr, "slot_other"}};
   for (const row& r : rows) {
     SCOPED_TRACE(r.orientation ? r.orientation : "no input");
     ads_scene s(r.orientation);
+    EXPECT_EQ(s.gw.w->settings().set("reward_slot_id_orientation_1", "slot_one"), "");
+    EXPECT_EQ(s.gw.w->settings().set("reward_slot_id_default", "slot_other"), "");
     s.bridge->LoadRewardAd();
     const game::ad_request& q = s.service->last_request;
     EXPECT_EQ(q.slot_id, r.slot);
@@ -261,7 +263,6 @@ TEST(AdBridge, TheRequestCarriesTheSlotOfTheOrientationSettingAndThisInstallsUse
     EXPECT_EQ(q.image_width, 1080);
     EXPECT_EQ(q.image_height, 1920);
     EXPECT_TRUE(q.support_deep_link);
-    EXPECT_NE(q.user_id, "user123");
     EXPECT_EQ(s.bridge->screenOrientation.get() != nullptr, r.orientation != nullptr);
   }
   ads_scene s;
@@ -274,6 +275,32 @@ TEST(AdBridge, TheRequestCarriesTheSlotOfTheOrientationSettingAndThisInstallsUse
   s.bridge->ShowRewardAd();
   EXPECT_EQ(s.service->count("create loader"), 1) << "the loader is made once and kept";
   EXPECT_EQ(s.service->count("permissions"), 2) << "every request asks for missing permissions";
+}
+
+TEST(AdBridge, EachInstallHasItsOwnUserIdKeptInItsSettingsFile) {
+  const auto config = std::filesystem::temp_directory_path() / ("sniper-ads-settings-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(config);
+  std::string first;
+  for (int run = 0; run < 2; ++run) {
+    engine::settings_store settings;
+    game::define_settings(settings);
+    settings.load((config / "settings").string());
+    ads_scene s;
+    const std::string id = game::ad_settings::read(settings).user_id;
+    EXPECT_EQ(id.size(), 32u);
+    EXPECT_NE(id, "user123");
+    if (run == 0) first = id;
+    else EXPECT_EQ(id, first) << "the next run of the same install sends the same id";
+  }
+  engine::settings_store other_install;
+  game::define_settings(other_install);
+  EXPECT_NE(game::ad_settings::read(other_install).user_id, first);
+  // The bridge sends it.
+  ads_scene s;
+  s.bridge->LoadRewardAd();
+  EXPECT_EQ(s.service->last_request.user_id, game::ad_settings::read(s.gw.w->settings()).user_id);
+  EXPECT_FALSE(s.service->last_request.user_id.empty());
+  std::filesystem::remove_all(config);
 }
 
 TEST(AdBridge, LogsAndStatusTexts) {
