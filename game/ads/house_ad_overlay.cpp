@@ -41,6 +41,11 @@ void house_ad_overlay::setup() {
 }
 
 void house_ad_overlay::step() {
+  const auto v = video.lock();
+  if (!v || v->disposed()) {
+    owner_scene().destroy(owner());
+    return;
+  }
   if (finished) return;
   elapsed += world().time.delta;
   const float t = clip_seconds > 0.0f ? std::clamp(elapsed / clip_seconds, 0.0f, 1.0f) : 1.0f;
@@ -50,7 +55,7 @@ void house_ad_overlay::step() {
       const float ease = k * k * (3.0f - 2.0f * k);
       r->anchored_position = crosshair_from + (crosshair_to - crosshair_from) * ease;
     }
-  if (auto* img = target.get(); img && t >= shot_share) img->color = engine::vec4(0.85f, 0.1f, 0.08f, 1.0f);
+  if (t >= shot_share) land_shot();
   if (skip_button) skip_button->set_active(elapsed >= skip_after_seconds && t < 1.0f);
   if (auto* text = countdown.get())
     text->text = std::to_string(static_cast<int>(std::ceil(std::max(clip_seconds - elapsed, 0.0f))));
@@ -59,7 +64,17 @@ void house_ad_overlay::step() {
   if (skip_button) skip_button->set_active(false);
   if (close_button) close_button->set_active(true);
   if (auto* text = countdown.get()) text->text = "奖励已获得";
-  if (auto v = video.lock()) v->clip_finished();
+  v->clip_finished();
+}
+
+void house_ad_overlay::land_shot() {
+  if (shot_landed_) return;
+  shot_landed_ = true;
+  engine::object* figure = target.get();
+  if (!figure) return;
+  figure->set_local_euler_angles(engine::vec3(0.0f, 0.0f, -80.0f));
+  for (engine::object* part : figure->children())
+    if (auto* img = part->get<engine::ui_image>()) img->color = engine::vec4(0.85f, 0.1f, 0.08f, 1.0f);
 }
 
 void house_ad_overlay::skip() {

@@ -27,8 +27,8 @@ class house_ad_overlay : public engine::component_of<house_ad_overlay> {
   engine::obj_ref crosshair;
   engine::vec2 crosshair_from{-520.0f, -160.0f};
   engine::vec2 crosshair_to{260.0f, 40.0f};
-  /// The target's picture, turned red when the clip's shot lands.
-  engine::comp_ref<engine::ui_image> target;
+  /// The target's figure: when the clip's shot lands its pictures turn red and it falls.
+  engine::obj_ref target;
 
   /// The clip this overlay plays; set by the video when it shows.
   std::weak_ptr<house_ad_video> video;
@@ -41,6 +41,10 @@ class house_ad_overlay : public engine::component_of<house_ad_overlay> {
   void close();
   /// Taps on the clip itself land here, so they never reach the buttons of the screen below.
   void hold() {}
+
+ private:
+  void land_shot();
+  bool shot_landed_ = false;
 };
 
 }  // namespace game

@@ -24,12 +24,11 @@ void house_ad_service::load_rewarded_video(const ad_request& /*request*/,
   later(frames_to_load, [self, listener] {
     auto s = self.lock();
     if (!s) return;
+    // The clip ships with the game: it is on the device as soon as it is loaded.
     auto video = std::make_shared<house_ad_video>(s);
     listener->on_loaded(video);
-    s->later(frames_to_cache, [listener, video] {
-      listener->on_cached(video);
-      listener->on_cached();
-    });
+    listener->on_cached(video);
+    listener->on_cached();
   });
 }
 

@@ -20,7 +20,6 @@ class house_ad_service : public rewarded_video_service,
   /// The overlay's objects, added to the scene on screen when a clip is shown.
   static constexpr const char* overlay_group = "ads/house_ad.json";
   static constexpr int frames_to_load = 20;
-  static constexpr int frames_to_cache = 10;
 
   void initialise(const std::string& app_id, std::function<void(bool, const std::string&)> done) override;
   std::shared_ptr<ad_loader> create_loader() override;

@@ -70,9 +70,10 @@ void house_ad_video::closed() {
   listener_->on_closed();
 }
 
+// The overlay sees the clip gone in its next step and takes itself down: dispose may run while the
+// scene is sweeping its dead objects, when the scene must not be touched.
 void house_ad_video::dispose() {
   disposed_ = true;
-  remove_overlay();
   listener_.reset();
 }
 

@@ -32,6 +32,7 @@ class house_ad_video : public rewarded_video, public std::enable_shared_from_thi
   void skipped();
   /// From the overlay: the player closed it.
   void closed();
+  bool disposed() const { return disposed_; }
 
  private:
   void remove_overlay();
