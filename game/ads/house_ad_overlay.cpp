@@ -46,6 +46,14 @@ void house_ad_overlay::step() {
     owner_scene().destroy(owner());
     return;
   }
+  engine::input_state& input = world().input;
+  // A desktop player needs the pointer for the buttons, and has keys for them too.
+  input.cursor_locked = false;
+  if (input.key_pressed("Escape") || input.key_pressed("Space")) {
+    if (finished) return close();
+    skip();
+    if (!video.lock() || owner().destroyed()) return;
+  }
   if (finished) return;
   elapsed += world().time.delta;
   const float t = clip_seconds > 0.0f ? std::clamp(elapsed / clip_seconds, 0.0f, 1.0f) : 1.0f;

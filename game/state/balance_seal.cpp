@@ -8,7 +8,9 @@
 #include "engine/services/log_sink.h"
 #include "engine/services/settings_store.h"
 #include "engine/storage/kv_store.h"
+#include "engine/core/world.h"
 #include "game/state/dan_li.h"
+#include "game/state/game_world.h"
 #include "game/state/per_install_setting.h"
 
 namespace game {
@@ -52,6 +54,11 @@ bool balance_seal::check_loaded_progress(const engine::kv_store& store, engine::
   dan_li::zhuan_shi = 0;
   log.write("diamond balance failed its check: found " + std::to_string(found) + "; set to 0");
   return true;
+}
+
+bool balance_seal::check_loaded_progress() {
+  engine::world* w = game_world();
+  return w && check_loaded_progress(w->store(), w->settings(), w->log);
 }
 
 }  // namespace game

@@ -33,6 +33,8 @@ class balance_seal {
   /// the diamonds were taken.
   static bool check_loaded_progress(const engine::kv_store& store, engine::settings_store& settings,
                                     engine::log_sink& log);
+  /// The same on the game's world (the menu calls it right after dan_li::jia_zai_shu_ju()); false without one.
+  static bool check_loaded_progress();
 };
 
 }  // namespace game

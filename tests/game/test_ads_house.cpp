@@ -122,6 +122,31 @@ TEST(HouseAd, SkippingPaysNothingAndOnlyOpensAfterTheFirstSeconds) {
   EXPECT_NE(s.overlay(), nullptr);
 }
 
+TEST(HouseAd, DesktopPlayersHaveThePointerAndKeysForTheButtons) {
+  struct row {
+    const char* key;
+    int frames_before;  // into the clip
+    bool gone;
+    bool paid;
+  };
+  const row rows[] = {{"Escape", 60, false, false}, {"Escape", 200, true, false}, {"Space", 200, true, false},
+                      {"Space", 380, true, true}, {"Escape", 380, true, true}};
+  for (const row& r : rows) {
+    SCOPED_TRACE(std::string(r.key) + " after " + std::to_string(r.frames_before) + " frames");
+    house_scene s;
+    s.gw.w->input.cursor_locked = true;
+    s.load_and_show(0);
+    EXPECT_FALSE(s.gw.w->input.cursor_locked);
+    s.gw.frames(r.frames_before);
+    s.gw.w->input.key_down(r.key);
+    s.gw.frames(1);
+    s.gw.w->input.key_up(r.key);
+    s.gw.frames(2);
+    EXPECT_EQ(s.overlay() == nullptr, r.gone);
+    EXPECT_EQ(game::jie_mian_UI::kan_wan_guang_gao_huo_de_jiang_li, r.paid);
+  }
+}
+
 TEST(HouseAd, TheOverlayCoversTheScreenBelow) {
   house_scene s;
   s.load_and_show(0);

@@ -24,9 +24,9 @@ void save(int jin_bi, int zhuan_shi, int plays) {
 }
 
 /// The menu's load: progress read back, then judged.
-bool load_and_check(game_world& gw) {
+bool load_and_check(game_world&) {
   dan_li::jia_zai_shu_ju();
-  return balance_seal::check_loaded_progress(gw.w->store(), gw.w->settings(), gw.w->log);
+  return balance_seal::check_loaded_progress();
 }
 
 bool logged(game_world& gw, const std::string& line) {
