@@ -23,7 +23,7 @@ namespace app {
 namespace {
 
 struct options {
-  std::string scene = "range";  // the menu scene once the game has one
+  std::string scene = "UI_jie_miao";  // the main menu
   int level = -1;
   std::string controls;
   std::uint32_t seed = 1;
@@ -67,7 +67,7 @@ void print_bench(std::vector<double> ms) {
 int run_window(runtime& rt, const std::vector<std::string>& args) {
   options opt;
   CLI::App cli("sniper");
-  cli.add_option("--scene", opt.scene, "scene to start (default: range)");
+  cli.add_option("--scene", opt.scene, "scene to start (default: UI_jie_miao, the main menu)");
   cli.add_option("--level", opt.level, "level code set before the scene loads, as the menu would");
   cli.add_option("--controls", opt.controls, "control scheme (default from the settings file)")
       ->check(CLI::IsMember({"touch", "desktop"}));

@@ -4,6 +4,7 @@
 #include "game/ads/ad_classes.h"
 #include "game/ads/ad_settings.h"
 #include "game/characters/character_classes.h"
+#include "game/frontend/frontend_classes.h"
 #include "game/hitzones/hitzone_classes.h"
 #include "game/player/player_classes.h"
 #include "game/props/prop_classes.h"
@@ -21,6 +22,7 @@ void register_game(engine::class_registry& classes, engine::statics_registry& st
   register_characters(classes, statics);
   register_props(classes, statics);
   register_ads(classes, statics);
+  register_frontend(classes);
 }
 
 void define_settings(engine::settings_store& settings) {

@@ -10,6 +10,7 @@
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
+#include "platform/menu_pictures.h"
 #include "platform/utf8.h"
 
 namespace platform {
@@ -234,7 +235,8 @@ void ui_renderer::collect_widgets(engine::world& w) {
       geometry_.set_fill(r, fill_mode_of(img->fill), img->fill_amount);
       if (img->picture.empty()) {
         geometry_.quad(r, img->color);
-      } else if (!geometry_.picture(img->picture, r, img->color)) {
+      } else if (!geometry_.picture(img->picture, r, img->color) &&
+                 !draw_menu_picture(geometry_, w.assets, img->picture, r, img->color)) {
         if (reported_.insert(img->picture).second)
           std::fprintf(stderr, "sniper: no picture \"%s\" (drawn as a flat colour)\n", img->picture.c_str());
         geometry_.quad(r, img->color);

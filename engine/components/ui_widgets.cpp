@@ -42,7 +42,10 @@ void ui_button::describe(class_builder<ui_button>& b) {
 }
 
 std::string ui_button::validate() const {
-  if (!operation.empty() && operation.find('.') == std::string::npos) return "operation must read CLASS.operation";
+  std::string_view cls, op;
+  std::optional<int> argument;
+  if (!operation.empty() && !split_operation(operation, cls, op, argument))
+    return "operation must read CLASS.operation or CLASS.operation(N)";
   return "";
 }
 

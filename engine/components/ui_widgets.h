@@ -33,7 +33,7 @@ class ui_image : public component_of<ui_image> {
 class ui_button : public component_of<ui_button> {
  public:
   static void describe(class_builder<ui_button>& b);
-  /// "CLASS.operation" run when the button is pressed.
+  /// "CLASS.operation" run when the button is pressed; "CLASS.operation(N)" passes the whole number N.
   std::string operation;
   /// The object whose component runs it; none: the first component of CLASS in the scene.
   obj_ref target;

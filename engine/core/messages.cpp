@@ -1,5 +1,7 @@
 #include "engine/core/messages.h"
 
+#include <charconv>
+
 #include "engine/core/object.h"
 
 namespace engine {
@@ -23,14 +25,34 @@ int deliver(object& target, std::string_view name) { return deliver_impl(target,
 
 int deliver(object& target, std::string_view name, int argument) { return deliver_impl(target, name, true, argument); }
 
-bool call_operation(object& target, std::string_view qualified_name) {
+bool split_operation(std::string_view qualified_name, std::string_view& class_name, std::string_view& op_name,
+                     std::optional<int>& argument) {
   const auto dot = qualified_name.find('.');
-  if (dot == std::string_view::npos) return false;
-  component* c = target.get(qualified_name.substr(0, dot));
+  if (dot == std::string_view::npos || dot == 0) return false;
+  class_name = qualified_name.substr(0, dot);
+  op_name = qualified_name.substr(dot + 1);
+  argument.reset();
+  const auto open = op_name.find('(');
+  if (open == std::string_view::npos) return !op_name.empty();
+  if (open == 0 || op_name.back() != ')') return false;
+  const std::string_view digits = op_name.substr(open + 1, op_name.size() - open - 2);
+  int value = 0;
+  const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  if (ec != std::errc() || end != digits.data() + digits.size() || digits.empty()) return false;
+  op_name = op_name.substr(0, open);
+  argument = value;
+  return true;
+}
+
+bool call_operation(object& target, std::string_view qualified_name) {
+  std::string_view class_name, op_name;
+  std::optional<int> argument;
+  if (!split_operation(qualified_name, class_name, op_name, argument)) return false;
+  component* c = target.get(class_name);
   if (!c) return false;
-  const operation_info* op = c->info().operation(qualified_name.substr(dot + 1), false);
+  const operation_info* op = c->info().operation(op_name, argument.has_value());
   if (!op) return false;
-  op->call(*c, 0);
+  op->call(*c, argument.value_or(0));
   return true;
 }
 

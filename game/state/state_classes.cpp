@@ -22,7 +22,6 @@ void register_state(engine::class_registry& classes, engine::statics_registry& s
   classes.add<GM_he_bian>("GM_he_bian");
   classes.add<GM_gong_chang>("GM_gong_chang");
   classes.add<GM_ji_chang>("GM_ji_chang");
-  classes.add<jie_mian_UI>("jie_mian_UI");
 
   dan_li::register_statics(statics);
   GM_HB::register_statics(statics, "GM_HB");

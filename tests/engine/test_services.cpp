@@ -227,6 +227,35 @@ TEST(Ui, RectanglesAnchorInTheirParentAndButtonsRunTheirOperation) {
   EXPECT_EQ(button_at(f.scene(), {1700, 120}), nullptr);
 }
 
+TEST(Ui, AButtonPassesTheWholeNumberWrittenAfterItsOperation) {
+  world_fixture f;
+  ASSERT_EQ(f.add(R"json({"objects": [
+      {"name": "target", "components": {"probe": {}}},
+      {"name": "seven", "components": {"ui_button": {"operation": "probe.ji_zhong(7)", "target": "target"}}},
+      {"name": "minus", "components": {"ui_button": {"operation": "probe.ji_zhong(-3)", "target": "target"}}},
+      {"name": "plain", "components": {"ui_button": {"operation": "probe.ji_zhong", "target": "target"}}},
+      {"name": "no_int_op", "components": {"ui_button": {"operation": "probe.ping(1)", "target": "target"}}}]})json"),
+            "");
+  auto* p = f.scene().find("target")->get<probe>();
+  EXPECT_TRUE(f.scene().find("seven")->get<ui_button>()->press());
+  EXPECT_EQ(p->last_damage, 7);
+  EXPECT_TRUE(f.scene().find("minus")->get<ui_button>()->press());
+  EXPECT_EQ(p->last_damage, -3);
+  EXPECT_TRUE(f.scene().find("plain")->get<ui_button>()->press());
+  EXPECT_EQ(p->hits, 3);
+  EXPECT_EQ(p->last_damage, -3);  // the operation without argument ran
+  // ping takes no number: a button that passes one runs nothing.
+  EXPECT_FALSE(f.scene().find("no_int_op")->get<ui_button>()->press());
+  EXPECT_TRUE(p->events.empty());
+
+  for (const char* bad : {"probe.ping(", "probe.ping()", "probe.ping(x)", "probe.ping(1)x", ".ping"}) {
+    SCOPED_TRACE(bad);
+    const std::string err = f.add(std::string(R"json({"objects": [{"name": "b", "components": {"ui_button": {"operation": ")json") +
+                                  bad + R"json("}}}]})json");
+    EXPECT_NE(err.find("CLASS.operation(N)"), std::string::npos) << err;
+  }
+}
+
 TEST(Camera, ObjectsProjectOntoTheCanvasAsThePlayerSeesThem) {
   world_fixture f;
   ASSERT_EQ(f.add(R"({"objects": [

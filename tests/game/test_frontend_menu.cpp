@@ -1,0 +1,222 @@
+// The main menu: what it shows on opening, the level strip and its locks, the special codes, starting
+// a level once, and the lent-rifle offer.
+#include <gtest/gtest.h>
+
+#include "engine/components/ui_rect.h"
+#include "engine/core/world.h"
+#include "game/frontend/jie_mian_guan_ka_dian_ji.h"
+#include "menu_fixture.h"
+
+using game::dan_li;
+using game::jie_mian_UI;
+using menu_test::menu;
+
+namespace {
+
+const engine::vec4 locked_tint{0.36f, 0.39f, 0.44f, 1.0f};
+
+std::string frame_parent(menu& m) { return m.at("guan_ka_xuan_zhe_kuang").parent()->name(); }
+
+TEST(Menu, FirstLaunchSelectsLevelZeroWithNothingEarned) {
+  menu m;
+  EXPECT_EQ(dan_li::dang_qian_guan_ka, 0);
+  EXPECT_EQ(frame_parent(m), "guan_ka_0");
+  EXPECT_EQ(m.ui->zhong->anchored_position, engine::vec2(7085, 0));
+  EXPECT_EQ(m.at("guan_ka_0").get<engine::ui_image>()->color, engine::vec4(1.0f));
+  EXPECT_EQ(m.at("guan_ka_1").get<engine::ui_image>()->color, locked_tint);
+  for (const char* counter : {"jiang_bei_shu", "jin_bi_shu", "zhuan_shi_shu"}) EXPECT_EQ(m.text(counter), "0") << counter;
+  EXPECT_EQ(dan_li::_ju_ji_qiang_huo_de[0], 1);
+  EXPECT_EQ(m.at("guan_ka_0_xun_zhang_0").get<engine::ui_image>()->picture, "medal_empty");
+  EXPECT_FALSE(m.shown("qiang_xie_UI"));
+  EXPECT_FALSE(m.shown("guang_gao_tu"));
+  EXPECT_FALSE(m.shown("jia_zai_jin_du"));
+  EXPECT_TRUE(m.ui->kai_shi_zhi_neng_dian_yi_ci);
+  EXPECT_EQ(m.ui->_ParticleSystem->play_count, 1);
+}
+
+TEST(Menu, OpensOnTheHighestUnlockedLevelWithItsMedalsAndBalances) {
+  struct row {
+    int unlocked;
+    float strip_x;
+    int selected;
+  };
+  // Level 40 is what winning the last level unlocks; the last level stays the choice.
+  for (const row r : {row{2, 7085, 2}, row{3, 6685, 3}, row{12, 3085, 12}, row{39, -7715, 39}, row{40, -7715, 39}}) {
+    SCOPED_TRACE("unlocked " + std::to_string(r.unlocked));
+    menu m({{"Tong_Guo_Guan_Ka", r.unlocked}, {"Jin_Bi", 2500}, {"Zhuan_Shi", 35}, {"You_Xi_Ci_Shu", 1},
+            {"guan_ka_xun_zhang_shu_liang_huo_de0", 1}, {"guan_ka_xun_zhang_shu_liang_huo_de5", 1},
+            {"guan_ka_xun_zhang_shu_liang_huo_de119", 1}, {"guan_ka_xun_zhang_shu_liang_huo_de7", 2}});
+    EXPECT_EQ(dan_li::dang_qian_guan_ka, r.selected);
+    EXPECT_EQ(m.ui->zhong->anchored_position.x, r.strip_x);
+    EXPECT_EQ(frame_parent(m), "guan_ka_" + std::to_string(r.selected));
+    EXPECT_EQ(m.at("guan_ka_" + std::to_string(r.selected)).get<engine::ui_image>()->color, engine::vec4(1.0f));
+    if (r.unlocked < 39) {
+      EXPECT_EQ(m.at("guan_ka_" + std::to_string(r.unlocked + 1)).get<engine::ui_image>()->color, locked_tint);
+    }
+    EXPECT_EQ(dan_li::xun_zhang, 3);  // a stored 2 is no medal
+    EXPECT_EQ(m.text("jiang_bei_shu"), "3");
+    EXPECT_EQ(m.text("jin_bi_shu"), "2500");
+    EXPECT_EQ(m.text("zhuan_shi_shu"), "35");
+    EXPECT_EQ(m.at("guan_ka_1_xun_zhang_2").get<engine::ui_image>()->picture, "medal");
+    EXPECT_EQ(m.at("guan_ka_2_xun_zhang_1").get<engine::ui_image>()->picture, "medal_empty");
+    EXPECT_EQ(m.at("guan_ka_39_xun_zhang_2").get<engine::ui_image>()->picture, "medal");
+  }
+}
+
+TEST(Menu, LevelButtonsSelectOnlyUnlockedLevelsAndTheFrameFollows) {
+  menu m({{"Tong_Guo_Guan_Ka", 4}});
+  m.press("guan_ka_2");
+  EXPECT_EQ(dan_li::dang_qian_guan_ka, 2);
+  EXPECT_EQ(frame_parent(m), "guan_ka_4");  // the frame moves in the menu's next frame
+  m.frames(1);
+  EXPECT_EQ(frame_parent(m), "guan_ka_2");
+  EXPECT_EQ(m.at("guan_ka_xuan_zhe_kuang").get<engine::ui_rect>()->canvas_position(),
+            m.at("guan_ka_2").get<engine::ui_rect>()->canvas_position());
+  m.press("guan_ka_5");  // locked: nothing, no message
+  m.frames(1);
+  EXPECT_EQ(dan_li::dang_qian_guan_ka, 2);
+  EXPECT_EQ(frame_parent(m), "guan_ka_2");
+  EXPECT_TRUE(m.w->log.lines().empty());
+}
+
+TEST(Menu, SpecialCodesOpenWithProgressAndAreOfferedOnlyWithTheirScene) {
+  struct row {
+    int unlocked, code, selected;
+  };
+  for (const row r : {row{8, 100, 3}, row{9, 100, 100}, row{9, 101, 3}, row{19, 101, 101}, row{19, 7, 3}}) {
+    SCOPED_TRACE("unlocked " + std::to_string(r.unlocked) + " code " + std::to_string(r.code));
+    menu m({{"Tong_Guo_Guan_Ka", r.unlocked}});
+    dan_li::dang_qian_guan_ka = 3;
+    m.at("te_shu_guan_ka_100").get<game::jie_mian_guan_ka_dian_ji>()->T_S_xuan_zhe_guan_ka(r.code);
+    EXPECT_EQ(dan_li::dang_qian_guan_ka, r.selected);
+  }
+  menu m({{"Tong_Guo_Guan_Ka", 25}});
+  // Neither stand-alone mission has a scene here yet: the menu offers neither, and a code without a
+  // scene starts nothing rather than an empty campaign level.
+  EXPECT_FALSE(m.shown("te_shu_guan_ka_100"));
+  EXPECT_FALSE(m.shown("te_shu_guan_ka_101"));
+  dan_li::dang_qian_guan_ka = 101;
+  m.ui->kai_shi_you_xi();
+  EXPECT_EQ(dan_li::jin_du, nullptr);
+  EXPECT_TRUE(m.ui->kai_shi_zhi_neng_dian_yi_ci);
+  m.ui->special_code_scenes[1] = "Example";
+  m.ui->kai_shi_you_xi();
+  ASSERT_NE(dan_li::jin_du, nullptr);
+  EXPECT_EQ(dan_li::jin_du->scene_name(), "Example");
+}
+
+TEST(Menu, StartSavesAndLoadsTheLevelsSceneBehindTheLoadingBar) {
+  struct row {
+    int level;
+    const char* scene;
+  };
+  for (const row r : {row{0, "he_bian"}, row{19, "he_bian"}, row{20, "yao_shai"}, row{39, "yao_shai"}}) {
+    SCOPED_TRACE(r.level);
+    menu m({{"Tong_Guo_Guan_Ka", 39}, {"Zi_ji_wu_qi", 2}, {"Wu_Qi", 0}, {"ju_ji_qiang_huo_de2", 1}});
+    dan_li::dang_qian_guan_ka = r.level;
+    dan_li::jin_bi = 777;  // a change not yet saved
+    m.press("kai_shi_an_niu");
+    EXPECT_TRUE(m.shown("jia_zai_jin_du"));
+    ASSERT_NE(dan_li::jin_du, nullptr);
+    EXPECT_EQ(dan_li::jin_du->scene_name(), r.scene);
+    EXPECT_EQ(dan_li::wu_qi, 2);
+    EXPECT_EQ(m.w->store().get("Wu_Qi", -1), 2);
+    EXPECT_EQ(m.w->store().get("Jin_Bi", -1), 777);
+    EXPECT_FALSE(m.ui->kai_shi_zhi_neng_dian_yi_ci);
+  }
+}
+
+TEST(Menu, DoubleTapsOnStartStartOneLoad) {
+  menu m({{"Tong_Guo_Guan_Ka", 5}});
+  m.press("kai_shi_an_niu");
+  const auto first = dan_li::jin_du;
+  m.w->store().set("Jin_Bi", 42);  // a second save would overwrite this
+  m.press("kai_shi_an_niu");
+  EXPECT_EQ(dan_li::jin_du, first);
+  // A tap on a level in between changes the choice but starts nothing either.
+  m.press("guan_ka_1");
+  m.press("kai_shi_an_niu");
+  EXPECT_EQ(dan_li::jin_du, first);
+  EXPECT_EQ(m.w->store().get("Jin_Bi", -1), 42);
+  EXPECT_EQ(m.at("kai_shi_an_niu").get<engine::ui_button>()->press_count, 3);
+}
+
+TEST(Menu, TheLentRifleComesFromTheLevelsBandAtTheLevelsUpgrade) {
+  struct row {
+    int level, lowest, highest, upgrade;
+  };
+  const row rows[] = {{0, 0, 2, 2}, {5, 0, 2, 5}, {7, 0, 2, 7}, {8, 4, 5, 2}, {15, 4, 5, 5},
+                      {23, 6, 7, 6}, {24, 6, 8, 6}, {31, 6, 8, 8}, {32, 8, 9, 6}, {39, 8, 9, 9}};
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.level);
+    menu m({{"Tong_Guo_Guan_Ka", 39}});
+    for (int draw = 0; draw < 8; ++draw) {
+      dan_li::dang_qian_guan_ka = r.level;
+      m.press("shi_yong_an_niu");
+      EXPECT_GE(dan_li::shi_yong_wu_qi, r.lowest);
+      EXPECT_LE(dan_li::shi_yong_wu_qi, r.highest);
+      EXPECT_EQ(dan_li::shi_yong_qian_xie_deng_ji, r.upgrade);
+    }
+    EXPECT_TRUE(m.shown("guang_gao_tu"));
+  }
+}
+
+TEST(Menu, TheOfferShowsTheLentRifleAndKeepsTheLastChoiceOutsideTheCampaign) {
+  menu m({{"Tong_Guo_Guan_Ka", 39}});
+  dan_li::dang_qian_guan_ka = 7;
+  m.press("shi_yong_an_niu");
+  const int rifle = dan_li::shi_yong_wu_qi;
+  EXPECT_EQ(m.at("guang_gao_wu_qi_UI").get<engine::ui_image>()->picture, m.ui->wu_qi_tu[static_cast<std::size_t>(rifle)]);
+  EXPECT_EQ(m.text("guang_gao_shu_xing_zhi_5"), "7");
+  EXPECT_NEAR(m.at("guang_gao_shu_xing_tiao_5").get<engine::ui_image>()->fill_amount, 0.7f, 1e-6);
+  EXPECT_EQ(m.text("guang_gao_shu_xing_zhi_0"), std::to_string(static_cast<int>(dan_li::upgraded_attribute(rifle, 0, 7))));
+  m.press("guan_bi_guang_gao_an_niu");
+  EXPECT_FALSE(m.shown("guang_gao_tu"));
+
+  dan_li::shi_yong_wu_qi = 9;
+  dan_li::shi_yong_qian_xie_deng_ji = 4;
+  dan_li::dang_qian_guan_ka = 100;
+  m.press("shi_yong_an_niu");
+  EXPECT_EQ(dan_li::shi_yong_wu_qi, 9);
+  EXPECT_EQ(dan_li::shi_yong_qian_xie_deng_ji, 4);
+  EXPECT_EQ(m.text("guang_gao_shu_xing_zhi_0"), "420");  // 300 + 300 x 0.1 x 4
+}
+
+TEST(Menu, AWatchedVideoStartsTheLevelWithTheLentRifleOnceAndTheMenuForgetsIt) {
+  menu m({{"Tong_Guo_Guan_Ka", 3}});
+  dan_li::zai_na_li_kan_guang_gao = 2;
+  m.press("shi_yong_an_niu");
+  m.press("kan_guang_gao_an_niu");
+  EXPECT_EQ(dan_li::zai_na_li_kan_guang_gao, 0);
+  EXPECT_EQ(dan_li::jin_du, nullptr);  // nothing starts before the video has been watched
+  jie_mian_UI::kan_wan_guang_gao_huo_de_jiang_li = true;
+  m.frames(1);
+  EXPECT_FALSE(jie_mian_UI::kan_wan_guang_gao_huo_de_jiang_li);
+  EXPECT_EQ(dan_li::shi_fou_shi_yong_wu_qi, 1);
+  ASSERT_NE(dan_li::jin_du, nullptr);
+  EXPECT_EQ(dan_li::jin_du->scene_name(), "he_bian");
+  m.open();  // back from the level
+  EXPECT_EQ(dan_li::shi_fou_shi_yong_wu_qi, 0);
+}
+
+TEST(Menu, TheStripScrollsByWholeLevelsWithinTheCampaign) {
+  menu m({{"Tong_Guo_Guan_Ka", 12}});
+  m.press("you_jian_tou");
+  EXPECT_EQ(m.ui->zhong->anchored_position.x, 3085 - 2000);
+  for (int i = 0; i < 20; ++i) m.press("you_jian_tou");
+  EXPECT_EQ(m.ui->zhong->anchored_position.x, jie_mian_UI::strip_x_for(39));
+  for (int i = 0; i < 20; ++i) m.press("zuo_jian_tou");
+  EXPECT_EQ(m.ui->zhong->anchored_position.x, 7085);
+  EXPECT_EQ(dan_li::dang_qian_guan_ka, 12);  // scrolling chooses nothing
+}
+
+TEST(Menu, TheTurntableTurnsAFixedStepEachFrame) {
+  menu m;
+  const engine::quat before = m.at("wu_qi_xuan_zhuan").local_rotation();
+  m.frames(450);  // 90 degrees at 0.2 a frame
+  const engine::quat turn = glm::inverse(before) * m.at("wu_qi_xuan_zhuan").local_rotation();
+  EXPECT_NEAR(glm::degrees(glm::angle(turn)), 90.0f, 0.05f);
+  EXPECT_LT(glm::axis(turn).y, -0.99f);
+}
+
+}  // namespace

@@ -1,0 +1,217 @@
+// The rifle shop: what the panel shows for each rifle, buying with gold, diamonds or behind medals,
+// equipping, upgrading, and every change kept in the store the moment it is made.
+#include <gtest/gtest.h>
+
+#include "menu_fixture.h"
+
+using game::dan_li;
+using menu_test::menu;
+
+namespace {
+
+constexpr engine::vec4 plain{1, 1, 1, 1};
+constexpr engine::vec4 can_equip{0, 1, 17.0f / 255.0f, 1};
+
+// The shop open on rifle X.
+void select(menu& m, int rifle) {
+  if (!m.shown("qiang_xie_UI")) m.press("qiang_xie_an_niu");
+  m.press("xuan_qiang_" + std::to_string(rifle));
+}
+
+engine::vec4 buy_tint(menu& m) { return m.at("gou_mai_zhuang_bei").get<engine::ui_image>()->color; }
+int sounds(menu& m) { return m.ui->_AudioSource->play_count; }
+
+TEST(Shop, ShowsTheAttributesOfTheRifleAtItsUpgradeLevel) {
+  menu m({{"ju_ji_qiang_deng_ji0", 3}});
+  select(m, 0);
+  // The interval shown is the one the rifle fires at: upgrades shorten it (1.8 - 0.5 x 1.8 x 0.1 x 3).
+  const char* texts[6] = {"156", "6.8", "1.53", "2", "10", "3"};
+  const float bars[6] = {0.156f, 0.68f, 0.306f, 0.1f, 1.0f, 0.3f};
+  for (int i = 0; i < 6; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(m.text("shu_xing_zhi_" + std::to_string(i)), texts[i]);
+    EXPECT_NEAR(m.at("shu_xing_tiao_" + std::to_string(i)).get<engine::ui_image>()->fill_amount, bars[i], 1e-5);
+  }
+  EXPECT_NEAR(dan_li::interval_in_play(0, 3), 1.53f, 1e-5);  // what the rig fires at
+  EXPECT_TRUE(m.shown("sheng_ji_wu_qi"));  // rifle 0 is owned and equipped
+  EXPECT_EQ(m.text("sheng_ji_wen_zi"), "960");  // 600 + 600 x 0.2 x 3
+  EXPECT_EQ(m.text("zhuang_bei_wen_zi"), "已装备");
+  EXPECT_EQ(buy_tint(m), plain);
+}
+
+TEST(Shop, PriceLinesByPurchaseKind) {
+  struct row {
+    int rifle, medals;
+    const char* price;
+    const char* icon;
+  };
+  const row rows[] = {{1, 0, "3000", "coin"},   {4, 19, "20", "medal"}, {4, 20, "8000", "coin"},
+                      {7, 59, "60", "medal"},    {8, 0, "300", "diamond"}, {11, 0, "999", "diamond"}};
+  for (const row& r : rows) {
+    SCOPED_TRACE("rifle " + std::to_string(r.rifle));
+    menu m;
+    dan_li::xun_zhang = r.medals;
+    select(m, r.rifle);
+    EXPECT_TRUE(m.shown("gou_mai_wen_zi"));
+    EXPECT_TRUE(m.shown("gou_mai_tu"));
+    EXPECT_FALSE(m.shown("zhuang_bei_wen_zi"));
+    EXPECT_FALSE(m.shown("sheng_ji_wu_qi"));
+    EXPECT_EQ(m.text("gou_mai_wen_zi"), r.price);
+    EXPECT_EQ(m.at("gou_mai_tu").get<engine::ui_image>()->picture, r.icon);
+    EXPECT_EQ(buy_tint(m), plain);
+    EXPECT_TRUE(m.at("mo_xing_" + std::to_string(r.rifle)).active());
+    EXPECT_FALSE(m.at("mo_xing_0").active());
+  }
+}
+
+
+TEST(Shop, MedalGatedRifleIsBoughtWithGoldOnceTheMedalsAreThere) {
+  {
+    menu m({{"Jin_Bi", 8000}});
+    dan_li::xun_zhang = 19;
+    select(m, 4);
+    m.press("gou_mai_zhuang_bei");
+    EXPECT_EQ(dan_li::_ju_ji_qiang_huo_de[4], 0);
+    EXPECT_EQ(dan_li::jin_bi, 8000);
+    EXPECT_EQ(sounds(m), 0);
+  }
+  menu m({{"Jin_Bi", 8000}});
+  dan_li::xun_zhang = 20;
+  select(m, 4);
+  m.press("gou_mai_zhuang_bei");
+  EXPECT_EQ(dan_li::_ju_ji_qiang_huo_de[4], 1);
+  EXPECT_EQ(dan_li::zi_ji_wu_qi, 4);
+  EXPECT_EQ(dan_li::jin_bi, 0);
+  EXPECT_EQ(dan_li::xun_zhang, 20);  // medals are a gate, never spent
+  EXPECT_EQ(m.text("jin_bi_shu"), "0");
+  EXPECT_EQ(m.text("zhuang_bei_wen_zi"), "已装备");
+  EXPECT_FALSE(m.shown("gou_mai_wen_zi"));
+  EXPECT_TRUE(m.shown("sheng_ji_wu_qi"));
+  EXPECT_EQ(sounds(m), 1);
+}
+
+TEST(Shop, DiamondRifleIsPaidInDiamondsAndShortBalancesBuyNothing) {
+  menu m({{"Jin_Bi", 5000}, {"Zhuan_Shi", 300}});
+  select(m, 9);  // 500 diamonds
+  m.press("gou_mai_zhuang_bei");
+  EXPECT_EQ(dan_li::_ju_ji_qiang_huo_de[9], 0);
+  EXPECT_EQ(dan_li::zhuan_shi, 300);
+  select(m, 3);  // 6500 gold
+  m.press("gou_mai_zhuang_bei");
+  EXPECT_EQ(dan_li::_ju_ji_qiang_huo_de[3], 0);
+  EXPECT_EQ(dan_li::jin_bi, 5000);
+  EXPECT_EQ(sounds(m), 0);
+  EXPECT_EQ(dan_li::zi_ji_wu_qi, 0);
+
+  select(m, 8);
+  m.press("gou_mai_zhuang_bei");
+  EXPECT_EQ(dan_li::_ju_ji_qiang_huo_de[8], 1);
+  EXPECT_EQ(dan_li::zi_ji_wu_qi, 8);
+  EXPECT_EQ(dan_li::zhuan_shi, 0);
+  EXPECT_EQ(dan_li::jin_bi, 5000);
+  EXPECT_EQ(m.text("zhuan_shi_shu"), "0");
+  EXPECT_EQ(m.text("jin_bi_shu"), "5000");
+}
+
+TEST(Shop, OwnedRiflesAreEquippedAndTheEquippedOneOnlyRefreshesTheBalances) {
+  menu m({{"ju_ji_qiang_huo_de2", 1}, {"Jin_Bi", 100}});
+  select(m, 2);
+  EXPECT_EQ(m.text("zhuang_bei_wen_zi"), "可装备");
+  EXPECT_EQ(buy_tint(m), can_equip);
+  EXPECT_FALSE(m.shown("sheng_ji_wu_qi"));
+  m.press("gou_mai_zhuang_bei");
+  EXPECT_EQ(dan_li::zi_ji_wu_qi, 2);
+  EXPECT_EQ(m.text("zhuang_bei_wen_zi"), "已装备");
+  EXPECT_EQ(buy_tint(m), plain);
+  EXPECT_TRUE(m.shown("sheng_ji_wu_qi"));
+
+  dan_li::jin_bi = 250;  // changed elsewhere; the displays catch up at the next press
+  m.press("gou_mai_zhuang_bei");
+  EXPECT_EQ(dan_li::zi_ji_wu_qi, 2);
+  EXPECT_EQ(m.text("jin_bi_shu"), "250");
+  EXPECT_EQ(sounds(m), 0);
+}
+
+TEST(Shop, UpgradesCostGoldUpToLevelTen) {
+  menu m({{"ju_ji_qiang_deng_ji0", 9}, {"Jin_Bi", 2000}});
+  select(m, 0);
+  EXPECT_EQ(m.text("sheng_ji_wen_zi"), "1680");
+  m.press("sheng_ji_wu_qi");
+  EXPECT_EQ(dan_li::ju_ji_qiang_shu_xing[0][6], 10.0f);
+  EXPECT_EQ(dan_li::jin_bi, 320);
+  EXPECT_EQ(m.text("jin_bi_shu"), "320");
+  EXPECT_EQ(m.text("shu_xing_zhi_0"), "240");
+  EXPECT_EQ(m.text("shu_xing_zhi_5"), "10");
+  EXPECT_FALSE(m.shown("sheng_ji_wu_qi"));
+  EXPECT_EQ(m.ui->sheng_ji_TE_XIAO->play_count, 1);
+  EXPECT_EQ(sounds(m), 1);
+
+  menu poor({{"ju_ji_qiang_deng_ji0", 2}, {"Jin_Bi", 839}});
+  select(poor, 0);
+  EXPECT_EQ(poor.text("sheng_ji_wen_zi"), "840");
+  poor.press("sheng_ji_wu_qi");
+  EXPECT_EQ(dan_li::ju_ji_qiang_shu_xing[0][6], 2.0f);
+  EXPECT_EQ(dan_li::jin_bi, 839);
+  EXPECT_EQ(poor.ui->sheng_ji_TE_XIAO->play_count, 0);
+  EXPECT_TRUE(poor.shown("sheng_ji_wu_qi"));
+}
+
+TEST(Shop, SelectingTheSameRifleAgainOnlyMovesTheFrame) {
+  menu m;
+  select(m, 5);
+  EXPECT_EQ(m.at("wu_qi_xuan_zhe_kuang").parent()->name(), "xuan_qiang_5");
+  m.at("shu_xing_zhi_0").get<engine::ui_text>()->text = "stale";
+  select(m, 5);
+  EXPECT_EQ(m.text("shu_xing_zhi_0"), "stale");
+  select(m, 6);
+  EXPECT_EQ(m.text("shu_xing_zhi_0"), "230");
+  EXPECT_FALSE(m.at("mo_xing_5").active());
+  EXPECT_TRUE(m.at("mo_xing_6").active());
+}
+
+TEST(Shop, TheTabGoesBackToRifleZeroAndTheUpgradePanelStaysWithItsRifle) {
+  menu m({{"Jin_Bi", 5000}});
+  select(m, 7);
+  m.press("fan_hui_an_niu");
+  EXPECT_TRUE(m.shown("kai_shi_jie_mian_UI"));
+  EXPECT_FALSE(m.shown("qiang_xie_UI"));
+  // Opened again on rifle 7, not owned: no upgrade button, which would upgrade rifle 7.
+  m.press("qiang_xie_an_niu");
+  EXPECT_FALSE(m.shown("sheng_ji_wu_qi"));
+  EXPECT_FALSE(m.shown("kai_shi_jie_mian_UI"));
+  m.press("ju_ji_qiang_ye");
+  EXPECT_EQ(m.ui->xuan_zhe_wu_qi, 0);
+  EXPECT_EQ(m.at("wu_qi_xuan_zhe_kuang").parent()->name(), "xuan_qiang_0");
+  EXPECT_TRUE(m.shown("sheng_ji_wu_qi"));
+  EXPECT_TRUE(m.at("mo_xing_0").active());
+  for (int i = 1; i < dan_li::rifle_count; ++i) EXPECT_FALSE(m.at("mo_xing_" + std::to_string(i)).active()) << i;
+  EXPECT_EQ(m.at("wu_qi_xuan_zhuan").local_rotation(), engine::quat(1, 0, 0, 0));
+}
+
+TEST(Shop, BuyingEquippingAndUpgradingAreKeptAtOnce) {
+  std::filesystem::path dir;
+  {
+    menu m({{"Jin_Bi", 10000}, {"ju_ji_qiang_huo_de5", 1}});
+    dir = m.data_dir;
+    select(m, 1);
+    m.press("gou_mai_zhuang_bei");  // 3000 gold
+    EXPECT_EQ(m.w->store().get("ju_ji_qiang_huo_de1", 0), 1);
+    EXPECT_EQ(m.w->store().get("Zi_ji_wu_qi", -1), 1);
+    EXPECT_EQ(m.w->store().get("Jin_Bi", -1), 7000);
+    m.press("sheng_ji_wu_qi");  // 1000 gold
+    EXPECT_EQ(m.w->store().get("ju_ji_qiang_deng_ji1", -1), 1);
+    EXPECT_EQ(m.w->store().get("Jin_Bi", -1), 6000);
+    select(m, 5);
+    m.press("gou_mai_zhuang_bei");  // owned: equipped
+    EXPECT_EQ(m.w->store().get("Zi_ji_wu_qi", -1), 5);
+  }
+  // The game was closed from the menu: the next visit finds all of it.
+  menu again({}, dir);
+  EXPECT_EQ(dan_li::jin_bi, 6000);
+  EXPECT_EQ(dan_li::zi_ji_wu_qi, 5);
+  EXPECT_EQ(dan_li::_ju_ji_qiang_huo_de[1], 1);
+  EXPECT_EQ(dan_li::ju_ji_qiang_shu_xing[1][6], 1.0f);
+  EXPECT_EQ(again.text("jin_bi_shu"), "6000");
+}
+
+}  // namespace
