@@ -15,6 +15,7 @@
 #include "game/mission/GM_HB.h"
 #include "game/state/dan_li.h"
 #include "game_world_fixture.h"
+#include "runner_fixture.h"
 
 using game::dan_li;
 using game_test::game_world;
@@ -163,6 +164,32 @@ TEST(HouseAd, AVideoLeftWhenTheSceneChangesTakesItsOverlayWithIt) {
   s.gw.scene().destroy(s.bridge->owner());
   s.gw.frames(2);
   EXPECT_EQ(s.overlay(), nullptr);
+}
+
+TEST(HouseAd, TheExampleScenesButtonPlaysTheClipThroughTheRunner) {
+  struct row {
+    int place;
+    const char* script;
+    const char* flag;  // the one raised, or nullptr
+  };
+  const char* watch = R"({"frame": 5, "press": "watch_video"})" "\n";
+  const std::string skip = std::string(watch) + R"({"frame": 260, "press": "skip"})" "\n";
+  const row rows[] = {{0, watch, "jie_mian_UI"}, {1, watch, "GM_HB"}, {2, watch, "GM_YS"}, {5, watch, nullptr},
+                      {0, skip.c_str(), nullptr}};
+  for (const row& r : rows) {
+    SCOPED_TRACE("place " + std::to_string(r.place) + (r.flag ? "" : ", nothing paid"));
+    const auto run = runner_test::run_scene(
+        "Example", r.script, "--frames 420 --set dan_li.zai_na_li_kan_guang_gao=" + std::to_string(r.place));
+    ASSERT_EQ(run.code, 0);
+    for (const char* owner : {"jie_mian_UI", "GM_HB", "GM_YS"})
+      EXPECT_EQ(run.dump["statics"][owner]["kan_wan_guang_gao_huo_de_jiang_li"], r.flag && std::string(r.flag) == owner)
+          << owner;
+    const auto* status = runner_test::object_named(run.dump, "ad_status");
+    ASSERT_NE(status, nullptr);
+    // A watched clip waits for its close; a skipped one is closed.
+    EXPECT_EQ(status->at("components").at("ui_text").at("text"),
+              r.script == watch ? "rewardVideoAd complete" : "rewardVideoAd close");
+  }
 }
 
 }  // namespace
