@@ -26,6 +26,7 @@ inline const json* object_named(const json& dump, const std::string& name) {
 struct run_result {
   int code = -1;
   json dump;
+  std::string dump_text;  // the dump's bytes as written
 };
 
 /// `sniper --headless --scene SCENE FLAGS --script <script>` in a fresh data directory; expects nothing on
@@ -44,8 +45,13 @@ inline run_result run_scene(const std::string& scene, const std::string& script,
                           "' --dump-state '" + (dir / "dump.json").string() + "' 2>'" + (dir / "err.txt").string() + "'";
   run_result r;
   r.code = std::system(cmd.c_str());
-  std::ifstream in(dir / "dump.json");
-  if (in) r.dump = json::parse(in, nullptr, false);
+  std::ifstream in(dir / "dump.json", std::ios::binary);
+  if (in) {
+    std::stringstream text;
+    text << in.rdbuf();
+    r.dump_text = text.str();
+    r.dump = json::parse(r.dump_text, nullptr, false);
+  }
   std::ifstream err(dir / "err.txt");
   std::stringstream ss;
   ss << err.rdbuf();

@@ -2,6 +2,9 @@
 // the rifle as a player finds them.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "runner_fixture.h"
@@ -65,6 +68,25 @@ TEST(Playground, TheSameScriptAndSeedGiveTheSameAfternoon) {
   ASSERT_EQ(a.code, 0);
   ASSERT_EQ(b.code, 0);
   EXPECT_EQ(a.dump, b.dump);
+}
+
+// FNV-1a over the dump's bytes: any change to any field of any object changes it.
+std::uint64_t fingerprint(const std::string& bytes) {
+  std::uint64_t h = 0xcbf29ce484222325ULL;
+  for (const unsigned char c : bytes) h = (h ^ c) * 0x100000001b3ULL;
+  return h;
+}
+
+// The afternoon on the range is pinned: a change to the loop, the input or any rule the playground
+// touches shows here first. When a change of behaviour is meant, the new figure is taken on purpose.
+TEST(Playground, TheScriptedAfternoonIsPinned) {
+  std::ifstream in(std::string(SNIPER_TEST_DATA_DIR) + "/scripts/playground.jsonl");
+  std::stringstream script;
+  script << in.rdbuf();
+  ASSERT_FALSE(script.str().empty());
+  const auto r = runner_test::run_scene("range", script.str(), "--frames 900 --seed 7");
+  ASSERT_EQ(r.code, 0);
+  EXPECT_EQ(fingerprint(r.dump_text), 0xbc508a1e8ba07661ULL) << std::hex << fingerprint(r.dump_text);
 }
 
 }  // namespace
