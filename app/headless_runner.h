@@ -6,9 +6,12 @@
 namespace app {
 
 struct runtime;
+struct run_flags;
 
-/// Runs with the command-line arguments (without the program name); returns the exit code.
+/// Runs the game headless with the flags read from the command line; returns the exit code.
 /// Errors go to standard error as one clear line.
+int run_headless(runtime& rt, const run_flags& flags);
+/// The same, reading the arguments (without the program name) first.
 int run_headless(runtime& rt, const std::vector<std::string>& args);
 
 }  // namespace app

@@ -1,14 +1,13 @@
 #pragma once
-// The windowed game: flags, settings, the world and the real-time frame loop over the platform layer.
-#include <string>
-#include <vector>
+// The windowed game: settings, the platform's window, input and sound around the one run loop.
 
 namespace app {
 
 struct runtime;
+struct run_flags;
 
-/// Runs the game in a window with the command-line arguments (without the program name); returns
-/// the exit code. Errors go to standard error as one clear line.
-int run_window(runtime& rt, const std::vector<std::string>& args);
+/// Runs the game in a window with the flags read from the command line; returns the exit code.
+/// Errors go to standard error as one clear line.
+int run_window(runtime& rt, const run_flags& flags);
 
 }  // namespace app

@@ -2,11 +2,7 @@
 
 #include <SDL.h>
 
-#include "engine/components/camera.h"
 #include "engine/components/ui_rect.h"
-#include "engine/components/ui_widgets.h"
-#include "engine/core/object.h"
-#include "engine/core/scene.h"
 #include "engine/core/world.h"
 
 namespace platform {
@@ -51,31 +47,26 @@ int input_mapper::finger_id(std::int64_t f, bool create) {
   return id;
 }
 
-void input_mapper::pointer_down(engine::world& w, int id, vec2 p) {
-  w.input.touch_down(id, p);
-  w.input.set_mouse_position(p);
-  engine::ui_button* b = engine::button_at(w.current_scene(), p);
-  pressed_on_[id] = b;
-  pressed_serial_[id] = b ? b->owner().id() : 0;
+namespace {
+engine::input_event pointer(engine::input_kind kind, int id, vec2 p) {
+  engine::input_event e;
+  e.kind = kind;
+  e.id = id;
+  e.point = p;
+  e.taps_buttons = true;
+  return e;
 }
+}  // namespace
 
-void input_mapper::pointer_move(engine::world& w, int id, vec2 p) {
-  w.input.touch_move(id, p);
-  w.input.set_mouse_position(p);
-}
-
-void input_mapper::pointer_up(engine::world& w, int id, vec2 p) {
-  w.input.touch_up(id);
-  // A tap presses the button it landed on if it also lifts there, as touch screens do.
-  auto it = pressed_on_.find(id);
-  if (it == pressed_on_.end()) return;
-  engine::ui_button* landed = it->second;
-  pressed_on_.erase(it);
-  engine::ui_button* now = engine::button_at(w.current_scene(), p);
-  if (landed && now == landed && now->owner().id() == pressed_serial_[id]) now->press();
+vec2 mouse_look(vec2 pixels, const look_tuning& t, float look_scale, bool through_scope) {
+  // A narrower view turns less per pixel, so the same hand movement crosses the same share of it.
+  float k = degrees_per_pixel * t.look_sensitivity * look_scale;
+  if (through_scope) k *= t.scope_sensitivity;
+  return vec2(pixels.x * k, -pixels.y * k * (t.invert_y ? -1.0f : 1.0f));
 }
 
 void input_mapper::handle(const SDL_Event& e, engine::world& w, vec2 size) {
+  using engine::input_kind;
   switch (e.type) {
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
@@ -84,9 +75,11 @@ void input_mapper::handle(const SDL_Event& e, engine::world& w, vec2 size) {
       const vec2 p(e.tfinger.x * engine::canvas_size.x, (1.0f - e.tfinger.y) * engine::canvas_size.y);
       const int id = finger_id(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
       if (id < 0) return;
-      if (e.type == SDL_FINGERDOWN) pointer_down(w, id, p);
-      else if (e.type == SDL_FINGERMOTION) pointer_move(w, id, p);
-      else pointer_up(w, id, p), fingers_.erase(e.tfinger.fingerId);
+      const input_kind k = e.type == SDL_FINGERDOWN     ? input_kind::touch_down
+                           : e.type == SDL_FINGERMOTION ? input_kind::touch_move
+                                                        : input_kind::touch_up;
+      w.queue_input(pointer(k, id, p));
+      if (e.type == SDL_FINGERUP) fingers_.erase(e.tfinger.fingerId);
       return;
     }
     case SDL_MOUSEBUTTONDOWN:
@@ -96,57 +89,45 @@ void input_mapper::handle(const SDL_Event& e, engine::world& w, vec2 size) {
       const bool down = e.type == SDL_MOUSEBUTTONDOWN;
       if (touch_mode_) {
         if (e.button.button != SDL_BUTTON_LEFT) return;
-        if (down) pointer_down(w, 0, p), mouse_touching_ = true;
-        else if (mouse_touching_) pointer_up(w, 0, p), mouse_touching_ = false;
+        if (down) w.queue_input(pointer(input_kind::touch_down, 0, p)), mouse_touching_ = true;
+        else if (mouse_touching_) w.queue_input(pointer(input_kind::touch_up, 0, p)), mouse_touching_ = false;
         return;
       }
       const int b = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1
                   : e.button.button == SDL_BUTTON_MIDDLE ? 2 : -1;
       if (b < 0) return;
-      if (down) w.input.mouse_down(b);
-      else w.input.mouse_up(b);
-      if (!w.input.cursor_locked && b == 0) {
-        if (down) {
-          engine::ui_button* hit = engine::button_at(w.current_scene(), p);
-          pressed_on_[0] = hit;
-          pressed_serial_[0] = hit ? hit->owner().id() : 0;
-        } else {
-          auto it = pressed_on_.find(0);
-          if (it != pressed_on_.end()) {
-            engine::ui_button* now = engine::button_at(w.current_scene(), p);
-            if (it->second && now == it->second && now->owner().id() == pressed_serial_[0]) now->press();
-            pressed_on_.erase(it);
-          }
-        }
-      }
+      w.queue_input(pointer(down ? input_kind::mouse_down : input_kind::mouse_up, b, p));
       return;
     }
     case SDL_MOUSEMOTION: {
       if (e.motion.which == SDL_TOUCH_MOUSEID) return;
       const vec2 p = window_to_canvas(vec2(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)), size);
       if (touch_mode_) {
-        if (mouse_touching_) pointer_move(w, 0, p);
+        if (mouse_touching_) w.queue_input(pointer(input_kind::touch_move, 0, p));
         return;
       }
-      w.input.set_mouse_position(p);
-      // Through a scope the same hand movement should turn the view less.
-      const engine::camera* cam = engine::camera::main_of(w.current_scene());
-      const bool scoped = cam && cam->field_of_view < 20.0f;
-      const float k = scoped ? tuning_.scope_sensitivity : tuning_.look_sensitivity;
-      const float dy = static_cast<float>(-e.motion.yrel) * (tuning_.invert_y ? -1.0f : 1.0f);
-      w.input.add_mouse_motion(vec2(static_cast<float>(e.motion.xrel), dy) * k);
+      w.queue_input(pointer(input_kind::mouse_at, 0, p));
+      engine::input_event m;
+      m.kind = input_kind::mouse_move;
+      m.point = mouse_look(vec2(static_cast<float>(e.motion.xrel), static_cast<float>(e.motion.yrel)), tuning_,
+                           w.input.look_scale, w.input.look_through_scope);
+      w.queue_input(m);
       return;
     }
-    case SDL_MOUSEWHEEL:
-      w.input.scroll += e.wheel.preciseY;
+    case SDL_MOUSEWHEEL: {
+      engine::input_event s;
+      s.kind = input_kind::scroll;
+      s.amount = e.wheel.preciseY;
+      w.queue_input(s);
       return;
+    }
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
       if (e.key.repeat) return;
-      const std::string name = key_name(e.key.keysym.sym);
-      if (name.empty()) return;
-      if (e.type == SDL_KEYDOWN) w.input.key_down(name);
-      else w.input.key_up(name);
+      engine::input_event k;
+      k.kind = e.type == SDL_KEYDOWN ? input_kind::key_down : input_kind::key_up;
+      k.name = key_name(e.key.keysym.sym);
+      if (!k.name.empty()) w.queue_input(k);
       return;
     }
     default:
@@ -155,17 +136,11 @@ void input_mapper::handle(const SDL_Event& e, engine::world& w, vec2 size) {
 }
 
 void input_mapper::release_all(engine::world& w) {
-  for (const auto& [f, id] : fingers_) w.input.touch_up(id);
   fingers_.clear();
-  if (mouse_touching_) w.input.touch_up(0);
   mouse_touching_ = false;
-  pressed_on_.clear();
-  for (int b = 0; b < 3; ++b) w.input.mouse_up(b);
-  const char* keys[] = {"Space", "Escape", "Return", "Tab", "LeftShift", "LeftControl", "Up", "Down", "Left", "Right"};
-  for (const char* k : keys) w.input.key_up(k);
-  for (char c = 'A'; c <= 'Z'; ++c) w.input.key_up(std::string(1, c));
-  for (char c = '0'; c <= '9'; ++c) w.input.key_up(std::string(1, c));
-  for (int f = 1; f <= 12; ++f) w.input.key_up("F" + std::to_string(f));
+  engine::input_event e;
+  e.kind = engine::input_kind::release_all;
+  w.queue_input(e);
 }
 
 void input_mapper::apply_cursor_lock(engine::world& w) {

@@ -1,10 +1,13 @@
 #pragma once
-// SDL events to engine input. Touch mode: fingers (and the mouse as finger 0) become touches in
-// canvas pixels and taps press UI buttons. Desktop mode: relative mouse motion, buttons and keys;
-// clicks press UI buttons while the cursor is free.
+// SDL events to engine input events, queued for the next frame. Touch mode: fingers (and the mouse
+// as finger 0) become touches in canvas pixels that tap UI buttons. Desktop mode: relative mouse
+// motion scaled to view angles, buttons, the wheel and keys; clicks press UI buttons while the
+// cursor is free.
 #include <cstdint>
 #include <map>
 #include <string>
+
+#include "engine/services/input_event.h"
 
 #include "engine/core/math.h"
 
@@ -12,7 +15,6 @@ union SDL_Event;
 
 namespace engine {
 class world;
-class ui_button;
 }  // namespace engine
 
 namespace platform {
@@ -24,9 +26,17 @@ std::string key_name(std::int32_t sdl_keycode);
 
 struct look_tuning {
   float look_sensitivity = 1.0f;
-  float scope_sensitivity = 0.5f;
+  /// Through a scope, on top of the game's look scale: 1 moves the same share of the view per pixel.
+  float scope_sensitivity = 1.0f;
   bool invert_y = false;
 };
+
+/// Degrees the view turns for one pixel of mouse movement at look sensitivity 1.
+inline constexpr float degrees_per_pixel = 0.1f;
+
+/// The view's turn (yaw right, pitch up, in the axis units the game adds) for a relative mouse
+/// movement in pixels (x right, y down), given the game's look scale and scope flag.
+engine::vec2 mouse_look(engine::vec2 pixels, const look_tuning& tuning, float look_scale, bool through_scope);
 
 class input_mapper {
  public:
@@ -34,26 +44,22 @@ class input_mapper {
   bool touch_mode() const { return touch_mode_; }
   void set_tuning(const look_tuning& t) { tuning_ = t; }
 
-  /// Feeds one event into the world's input; `window_size` in window (event) coordinates.
+  /// Queues one event as the world's input for its next frame; `window_size` in window (event)
+  /// coordinates.
   void handle(const SDL_Event& e, engine::world& w, engine::vec2 window_size);
-  /// Drops every held key, button and finger (the window lost focus; their ups will never come).
+  /// Lets go of every held key, button and finger (the window lost focus; their ups will never come).
   void release_all(engine::world& w);
   /// Mirrors world.input.cursor_locked into SDL's relative mouse mode.
   void apply_cursor_lock(engine::world& w);
 
  private:
-  void pointer_down(engine::world& w, int id, engine::vec2 canvas);
-  void pointer_move(engine::world& w, int id, engine::vec2 canvas);
-  void pointer_up(engine::world& w, int id, engine::vec2 canvas);
   int finger_id(std::int64_t sdl_finger, bool create);
 
   bool touch_mode_ = true;
   bool mouse_touching_ = false;
   bool relative_ = false;
   look_tuning tuning_;
-  std::map<std::int64_t, int> fingers_;   // SDL finger -> touch id (1 up; 0 is the mouse)
-  std::map<int, engine::ui_button*> pressed_on_;  // touch id -> the button under it when it landed
-  std::map<int, std::uint64_t> pressed_serial_;
+  std::map<std::int64_t, int> fingers_;  // SDL finger -> touch id (1 up; 0 is the mouse)
 };
 
 }  // namespace platform

@@ -91,7 +91,15 @@ void world::finish_load(pending_load& p) {
 
 void world::frame(float dt) {
   time.delta = dt;
-  // 1. This frame's input is already in place (platform or script).
+  // 1. The input queued since the last frame is applied in order, UI presses included, so game
+  //    code never runs inside the platform's event handling.
+  std::vector<input_event> events = std::exchange(queued_input_, {});
+  for (const input_event& e : events) {
+    std::string err = dispatch_.apply(*this, e);
+    if (err.empty()) continue;
+    if (input_error_.empty()) input_error_ = std::move(err);
+    break;
+  }
   // 2. A finished scene load replaces the scene; its components are set up.
   if (pending_ && pending_->parsed.valid()) {
     const bool ready = config_.deterministic ||

@@ -4,10 +4,14 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/class_info.h"
+#include "engine/core/input_dispatch.h"
 #include "engine/core/scene.h"
 #include "engine/services/asset_library.h"
+#include "engine/services/input_event.h"
 #include "engine/services/input_state.h"
 #include "engine/services/label_sink.h"
 #include "engine/services/log_sink.h"
@@ -81,7 +85,16 @@ class world {
   /// Adds the objects of a content file (a level group) to the current scene; "" or the reason.
   std::string add_group(const std::string& content_path);
 
-  /// One frame: scene swap, set-up, steps, labels, services, sweep. `dt` is the frame's time.
+  /// Queues an input event for the start of the next frame (platform and script alike).
+  void queue_input(input_event e) { queued_input_.push_back(std::move(e)); }
+  /// Turns the player's view for the script's look_at.
+  void set_look_at_hook(look_at_hook hook) { dispatch_.look_at = std::move(hook); }
+  /// The first queued event that could not be applied since the last call ("" if none); it and the
+  /// rest of its frame's events were dropped.
+  std::string take_input_error() { return std::exchange(input_error_, std::string()); }
+
+  /// One frame: queued input, scene swap, set-up, steps, labels, services, sweep. `dt` is the
+  /// frame's time.
   void frame(float dt);
 
  private:
@@ -96,6 +109,9 @@ class world {
   settings_store own_settings_;
   std::unique_ptr<scene> scene_;
   std::unique_ptr<pending_load> pending_;
+  std::vector<input_event> queued_input_;
+  input_dispatch dispatch_;
+  std::string input_error_;
 };
 
 }  // namespace engine

@@ -38,7 +38,7 @@ float input_state::axis(std::string_view name) const {
 
 static bool valid_button(int b) { return b >= 0 && b < 3; }
 
-bool input_state::mouse_held(int b) const { return valid_button(b) && held_[b]; }
+bool input_state::mouse_held(int b) const { return valid_button(b) && (held_[b] || pressed_[b]); }
 bool input_state::mouse_pressed(int b) const { return valid_button(b) && pressed_[b]; }
 bool input_state::mouse_released(int b) const { return valid_button(b) && released_[b]; }
 
@@ -54,7 +54,9 @@ void input_state::mouse_up(int b) {
   held_[b] = false;
 }
 
-bool input_state::key_held(std::string_view key) const { return keys_held_.find(key) != keys_held_.end(); }
+bool input_state::key_held(std::string_view key) const {
+  return keys_held_.find(key) != keys_held_.end() || keys_pressed_.find(key) != keys_pressed_.end();
+}
 bool input_state::key_pressed(std::string_view key) const { return keys_pressed_.find(key) != keys_pressed_.end(); }
 bool input_state::key_released(std::string_view key) const {
   return keys_released_.find(key) != keys_released_.end();
@@ -66,6 +68,13 @@ void input_state::key_down(std::string key) {
 
 void input_state::key_up(const std::string& key) {
   if (keys_held_.erase(key) > 0) keys_released_.insert(key);
+}
+
+void input_state::release_all() {
+  for (auto& t : touches_) t.phase = touch_phase::ended;
+  for (int b = 0; b < 3; ++b) mouse_up(b);
+  for (const std::string& k : keys_held_) keys_released_.insert(k);
+  keys_held_.clear();
 }
 
 void input_state::end_frame() {

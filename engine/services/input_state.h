@@ -33,7 +33,8 @@ class input_state {
   vec2 mouse_position() const { return mouse_position_; }
   void set_mouse_position(vec2 p) { mouse_position_ = p; }
 
-  /// Mouse button held (0 left, 1 right, 2 middle).
+  /// Mouse button held (0 left, 1 right, 2 middle); a button that went down this frame counts as
+  /// held in it even if it came up again, so a quick click is one press, not none.
   bool mouse_held(int button) const;
   bool mouse_pressed(int button) const;   // went down this frame
   bool mouse_released(int button) const;  // went up this frame
@@ -41,13 +42,22 @@ class input_state {
   void mouse_up(int button);
 
   /// Key held; names are upper-case letters, digits and words like "Space", "Escape", "LeftShift".
+  /// As with the buttons, a key that went down this frame counts as held in it.
   bool key_held(std::string_view key) const;
   bool key_pressed(std::string_view key) const;  // went down this frame
   bool key_released(std::string_view key) const;
   void key_down(std::string key);
   void key_up(const std::string& key);
 
+  /// Lifts every finger and lets go of every button and key (their ups will never come).
+  void release_all();
+
   bool cursor_locked = false;
+  /// How far the view turns for a unit of hand movement, against the view without the scope; the
+  /// game lowers it while a scope narrows the view, and the platform scales the mouse by it.
+  float look_scale = 1.0f;
+  /// The game's view is through a scope: the platform applies the player's scope sensitivity.
+  bool look_through_scope = false;
   /// Scroll wheel movement this frame.
   float scroll = 0.0f;
 

@@ -5,7 +5,8 @@ namespace engine {
 void define_standard_settings(settings_store& s) {
   s.define_choice("controls", "touch", {"touch", "desktop"});
   s.define_number("look_sensitivity", 1.0f, 0.05f, 10.0f);
-  s.define_number("scope_sensitivity", 0.5f, 0.05f, 10.0f);
+  // Through the scope on top of the game's look scale: 1 keeps a pixel the same share of the view as at the hip.
+  s.define_number("scope_sensitivity", 1.0f, 0.05f, 10.0f);
   s.define_flag("invert_y", false);
   s.define_number("volume", 1.0f, 0.0f, 1.0f);
   s.define_choice("window_mode", "windowed", {"windowed", "fullscreen"});

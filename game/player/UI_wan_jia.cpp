@@ -326,6 +326,7 @@ void UI_wan_jia::step() {
   // 11-12. Hit marker and alarm indicator.
   hit_marker_step();
   alarm_step();
+  publish_look_scale();
 }
 
 void UI_wan_jia::shua_xin_zi_dan_han_shu() {
@@ -387,6 +388,8 @@ bool UI_wan_jia::aim_at(vec3 target) {
     look.x += want.x - have.x;
     look.y += engine::delta_angle(have.y, want.y);
   }
+  // A target the corrections cannot reach (a point at the eye, a bad number) leaves the view as it was.
+  if (!std::isfinite(look.x) || !std::isfinite(look.y) || !std::isfinite(look.z)) return false;
   if (dan_li::shou_ji_dian_nao) {
     X_xuan_zhuan = look.x;
     Y_xuan_zhuan = look.y;

@@ -13,6 +13,7 @@ namespace engine {
 class animator;
 class audio_source;
 class camera;
+class input_state;
 class particle_emitter;
 class ui_image;
 }  // namespace engine
@@ -206,6 +207,8 @@ class UI_wan_jia : public engine::component_of<UI_wan_jia> {
   void shot_step();
   void hit_marker_step();
   void alarm_step();
+  void right_button_scope(const engine::input_state& in, bool play_open);
+  void publish_look_scale();
 
   void make_rifle();
   void read_rifle_attributes();
@@ -220,6 +223,10 @@ class UI_wan_jia : public engine::component_of<UI_wan_jia> {
   engine::comp_ref<engine::animator> opening_animator_;
   // The kill sequence froze play through the menu-open flag; the bullet camera releases only that freeze.
   bool froze_play_ = false;
+  // The desktop's right button holds the scope: what its last edges asked for, until the scope is
+  // there (-1 nothing, 0 down, 1 up), and a lowering still owed by a click shorter than a frame.
+  int scope_wish_ = -1;
+  bool lower_after_raise_ = false;
 };
 
 }  // namespace game

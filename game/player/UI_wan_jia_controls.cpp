@@ -1,5 +1,6 @@
 // Touch buttons, the joystick and the desktop scheme: input becomes the rig's requests and look angles.
 #include <algorithm>
+#include <cmath>
 
 #include "engine/components/camera.h"
 #include "engine/core/object.h"
@@ -22,6 +23,10 @@ constexpr float fire_radius = 120.0f;
 constexpr float dial_radius = 100.0f;
 // The joystick's base waits off the screen while no finger drives it.
 constexpr vec2 joystick_parked{-1200.0f, 0.0f};
+// The desktop view never turns past this far up or down, so it can never turn upside down.
+constexpr float pitch_limit = 85.0f;
+// One notch of the mouse wheel moves the zoom by this share of its range.
+constexpr float wheel_zoom_step = 0.1f;
 
 bool on(const engine::obj_ref& control, vec2 finger, float radius) {
   const engine::object* o = control.get();
@@ -70,18 +75,57 @@ void UI_wan_jia::desktop_step() {
   // A panel freezes the desktop scheme as it freezes the touch controls: the mouse, the trigger and
   // the keys wait until it closes.
   const bool play_open = !dan_li::kai_qi_jie_mian_cao_zuo;
+  right_button_scope(in, play_open);
   if (play_open) {
-    camAng.y += in.axis("Mouse X");
-    camAng.x -= in.axis("Mouse Y");
+    const float yaw = in.axis("Mouse X");
+    const float pitch = in.axis("Mouse Y");
+    // One bad axis value would leave the view's angles NaN for good.
+    if (std::isfinite(yaw) && std::isfinite(pitch)) {
+      camAng.y += yaw;
+      camAng.x = std::clamp(camAng.x - pitch, -pitch_limit, pitch_limit);
+    }
     if (in.mouse_held(0) && !huan_dan_jia_K && kai_huo_shi_jian_dao_le) {
       kai_huo_K_G = true;
       kai_huo_ji_shi_qi_K = true;
     }
-    if (in.mouse_held(1) && !huan_dan_jia_K) miao_zhun_K = true;
     if (in.key_pressed("R")) huan_dan_jia_K = true;
     if (in.key_pressed("Q")) zoom_keys(-3.0f * frame_time());
     if (in.key_pressed("E")) zoom_keys(3.0f * frame_time());
+    if (in.scroll != 0.0f && std::isfinite(in.scroll) && M_Z_zhuang_tao) zoom_keys(in.scroll * wheel_zoom_step);
   }
+}
+
+void UI_wan_jia::right_button_scope(const engine::input_state& in, bool play_open) {
+  // Held, the right button raises the scope once and keeps it up; released, it lowers it. Only its
+  // edges ask, so a scope another component raised stays up while the button rests; an edge behind
+  // a panel is kept for when the panel closes.
+  if (in.mouse_pressed(1)) {
+    scope_wish_ = 1;
+    lower_after_raise_ = in.mouse_released(1);
+  } else if (in.mouse_released(1)) {
+    scope_wish_ = 0;
+    lower_after_raise_ = false;
+  }
+  // A change under way finishes first; then the scope goes where the button last asked.
+  if (!play_open || scope_wish_ < 0 || miao_zhun_K || huan_dan_jia_K) return;
+  if ((scope_wish_ == 1) != M_Z_zhuang_tao) {
+    miao_zhun_K = true;
+  } else if (lower_after_raise_) {
+    scope_wish_ = 0;
+    lower_after_raise_ = false;
+  } else {
+    scope_wish_ = -1;
+  }
+}
+
+void UI_wan_jia::publish_look_scale() {
+  // The platform turns mouse pixels into these angles: a narrower view turns less per pixel, so a
+  // pixel crosses the same share of the view through the scope as at the hip.
+  engine::input_state& in = world().input;
+  const engine::camera* cam = view_camera();
+  const float hip = static_cast<float>(mo_ren_bei_shu);
+  in.look_scale = cam && hip > 0.0f ? std::clamp(cam->field_of_view / hip, 0.01f, 1.0f) : 1.0f;
+  in.look_through_scope = M_Z_zhuang_tao;
 }
 
 void UI_wan_jia::joystick_step() {
@@ -102,6 +146,7 @@ void UI_wan_jia::yao_gan_yi_dong_han_shu(vec3 shu_biao_wei_zi) {
   engine::object* base = _an_xia_zhong_xin.get();
   engine::object* knob = _yao_gan_xin.get();
   const vec2 p(shu_biao_wei_zi);
+  if (!std::isfinite(p.x) || !std::isfinite(p.y)) return;
   // The joystick is centred where the finger first lands.
   if (an_xai_wei_zi) {
     if (base) rig::set_screen_point(*base, p);

@@ -64,7 +64,7 @@ TEST(Settings, BadLinesAreReportedOneLineEachNamingWhatIsAccepted) {
       {"controls=joystick", "is not one of touch, desktop; using touch"},
       {"look_sensitivity=fast", "is not a number (0.05 to 10); using 1"},
       {"look_sensitivity=20", "out of range 0.05 to 10; using 1"},
-      {"scope_sensitivity=0", "out of range 0.05 to 10; using 0.5"},
+      {"scope_sensitivity=0", "out of range 0.05 to 10; using 1"},
       {"volume=1.5", "out of range 0 to 1; using 1"},
       {"volume=nan", "is not a number"},
       {"volume=1e39", "is not a number"},
@@ -109,7 +109,7 @@ TEST(Settings, WritingBackKeepsThePlayersLinesAndMendsOnlyWhatChanged) {
             "colour=red\n"
             "volume=1\n"  // refused: rewritten with the default it now holds
             "# end\n"
-            "controls=touch\nscope_sensitivity=0.5\ninvert_y=true\nwindow_mode=windowed\nresolution=1280x720\n");
+            "controls=touch\nscope_sensitivity=1\ninvert_y=true\nwindow_mode=windowed\nresolution=1280x720\n");
   ASSERT_EQ(s.set_number("look_sensitivity", 0.75f), "");
   const std::string again = s.write_text();
   EXPECT_NE(again.find("# my settings\nlook_sensitivity=0.75\n"), std::string::npos) << again;

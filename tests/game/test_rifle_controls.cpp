@@ -182,21 +182,59 @@ TEST(RifleControls, APanelFreezesTheDesktopSchemeLikeTheTouchControls) {
   }
 }
 
-TEST(RifleControls, DesktopRightButtonHeldKeepsTheScopeGoingUpAndDown) {
-  rifle_world rw;
-  dan_li::shou_ji_dian_nao = false;
-  ASSERT_EQ(rw.build(rifle_test::rig_scene()), "");
-  auto& rig = rw.rig();
-  rw.w->input.mouse_down(1);
+// Counts the scope's rises and falls over some frames of a desktop rig.
+struct scope_watch {
   int ups = 0, downs = 0;
-  bool was_up = false;
-  for (int i = 0; i < 240; ++i) {
-    rw.frames(1);
-    if (rig.M_Z_zhuang_tao != was_up) (rig.M_Z_zhuang_tao ? ups : downs) += 1;
-    was_up = rig.M_Z_zhuang_tao;
+  void frames(rifle_world& rw, int n) {
+    for (int i = 0; i < n; ++i) {
+      const bool was_up = rw.rig().M_Z_zhuang_tao;
+      rw.frames(1);
+      if (rw.rig().M_Z_zhuang_tao != was_up) (rw.rig().M_Z_zhuang_tao ? ups : downs) += 1;
+    }
   }
-  EXPECT_GE(ups, 3);
-  EXPECT_GE(downs, 3);
+};
+
+// A rig in the desktop scheme.
+class DesktopRig : public testing::Test {
+ protected:
+  void SetUp() override {
+    dan_li::shou_ji_dian_nao = false;
+    ASSERT_EQ(rw.build(rifle_test::rig_scene()), "");
+  }
+  rifle_world rw;
+};
+
+TEST_F(DesktopRig, TheRightButtonHoldsTheScopeUpAndReleasedLowersIt) {
+  scope_watch watch;
+  rw.w->input.mouse_down(1);
+  watch.frames(rw, 240);
+  EXPECT_EQ(watch.ups, 1);
+  EXPECT_EQ(watch.downs, 0);
+  EXPECT_TRUE(rw.rig().M_Z_zhuang_tao);
+  rw.w->input.mouse_up(1);
+  watch.frames(rw, 240);
+  EXPECT_EQ(watch.ups, 1);
+  EXPECT_EQ(watch.downs, 1);
+  EXPECT_FALSE(rw.rig().M_Z_zhuang_tao);
+  EXPECT_FALSE(rw.rig().miao_zhun_K);
+}
+
+TEST_F(DesktopRig, AQuickRightClickRaisesTheScopeOnceAndLowersItAgain) {
+  scope_watch watch;
+  rw.w->input.mouse_down(1);
+  rw.w->input.mouse_up(1);
+  watch.frames(rw, 240);
+  EXPECT_EQ(watch.ups, 1);
+  EXPECT_EQ(watch.downs, 1);
+  EXPECT_FALSE(rw.rig().M_Z_zhuang_tao);
+}
+
+TEST_F(DesktopRig, AScopeRaisedByAnotherComponentStaysUpWhileTheRightButtonRests) {
+  rw.rig().miao_zhun_K = true;  // as a manager's opening move asks
+  scope_watch watch;
+  watch.frames(rw, 240);
+  EXPECT_EQ(watch.ups, 1);
+  EXPECT_EQ(watch.downs, 0);
 }
 
 }  // namespace

@@ -1,0 +1,72 @@
+#include "app/game_run.h"
+
+#include <cstdio>
+#include <fstream>
+
+#include "app/run_flags.h"
+#include "app/start_flags.h"
+#include "engine/core/world.h"
+#include "engine/runner/run_loop.h"
+#include "engine/runner/state_dump.h"
+#include "engine/services/content_files.h"
+#include "engine/storage/player_data_dir.h"
+
+namespace app {
+
+int fail(const std::string& message) {
+  std::fprintf(stderr, "sniper: %s\n", message.c_str());
+  return 2;
+}
+
+game_run::~game_run() {
+  attached_.reset();  // the game lets go of the world before it goes
+  world_.reset();
+}
+
+std::string game_run::open(const run_flags& f, const start_flags& statics, const std::string& scene) {
+  if (!f.script_file.empty()) {
+    std::string text;
+    if (!engine::read_text_file(f.script_file, text)) return "cannot read script \"" + f.script_file + "\"";
+    if (std::string err = script_.parse(text, f.script_file); !err.empty()) return err;
+  }
+  fixed_step_ = f.headless || !f.script_file.empty();
+
+  // Statics start from their start-of-process values, then the flags set what the menu would.
+  if (std::string err = apply_start_flags(rt_.statics, statics); !err.empty()) return err;
+
+  engine::world_config cfg;
+  cfg.content_dir = SNIPER_CONTENT_DIR;
+  cfg.data_dir = engine::player_data_dir(game_folder, f.data_dir);
+  cfg.seed = f.seed;
+  // A real-time window lets later scene loads run beside its frames; a fixed-step run takes them in
+  // step so that it replays.
+  cfg.deterministic = fixed_step_;
+  // Only the window reads the player's settings file (before this), so a headless run replays the
+  // same on any machine.
+  cfg.settings = &rt_.settings;
+  world_ = std::make_unique<engine::world>(rt_.classes, rt_.statics, cfg);
+  attached_ = std::make_unique<attached_world>(rt_, *world_);
+  world_->set_look_at_hook(rt_.look_at);
+  if (std::string err = world_->load_scene_now(scene); !err.empty()) return "scene \"" + scene + "\": " + err;
+  return "";
+}
+
+int game_run::run(engine::input_source& input, engine::presenter& out, std::optional<long long> frames,
+                  const std::string& dump_file) {
+  engine::run_options o;
+  o.frames = frames.value_or(-1);
+  o.fixed_step = fixed_step_;
+  const engine::run_result r = engine::run(*world_, input, out, o);
+  if (!r.error.empty()) return fail(r.error);
+  if (dump_file.empty()) return 0;
+  const std::string text = engine::dump_state(*world_).dump(1) + "\n";
+  if (dump_file == "-") {
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    return 0;
+  }
+  std::ofstream file(dump_file, std::ios::binary);
+  if (!file || !(file << text)) return fail("cannot write the dump to \"" + dump_file + "\"");
+  return 0;
+}
+
+}  // namespace app

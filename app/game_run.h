@@ -1,0 +1,51 @@
+#pragma once
+// What the window and the headless runner share around the one run loop: the script, the start
+// flags, the world with its first scene, and the dump at the end.
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/game_runtime.h"
+#include "engine/core/world.h"
+#include "engine/runner/script.h"
+
+namespace engine {
+class input_source;
+class presenter;
+}  // namespace engine
+
+namespace app {
+
+struct run_flags;
+struct start_flags;
+
+class game_run {
+ public:
+  explicit game_run(runtime& rt) : rt_(rt) {}
+  game_run(const game_run&) = delete;
+  game_run& operator=(const game_run&) = delete;
+  ~game_run();
+
+  /// Reads the script, applies the start flags and opens the world on the first scene; "" or the
+  /// one-line reason. A scripted or headless run steps fixed frames and loads scenes in step.
+  std::string open(const run_flags& flags, const start_flags& statics, const std::string& scene);
+  engine::world& world() { return *world_; }
+  const engine::script& script() const { return script_; }
+  bool fixed_step() const { return fixed_step_; }
+  /// Runs the frames, then writes the dump if asked; returns the exit code (2 with one line on
+  /// standard error when the run or the dump failed).
+  int run(engine::input_source& input, engine::presenter& out, std::optional<long long> frames,
+          const std::string& dump_file);
+
+ private:
+  runtime& rt_;
+  engine::script script_;
+  bool fixed_step_ = true;
+  std::unique_ptr<engine::world> world_;
+  std::unique_ptr<attached_world> attached_;
+};
+
+/// Prints "sniper: MESSAGE" on standard error and returns 2.
+int fail(const std::string& message);
+
+}  // namespace app

@@ -1,0 +1,40 @@
+#include "engine/core/screen_point.h"
+
+#include "engine/components/camera.h"
+#include "engine/components/collider.h"
+#include "engine/components/ui_rect.h"
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
+#include "engine/core/world.h"
+
+namespace engine {
+
+vec3 aim_point_of(const object& o) {
+  if (const auto* c = o.get<collider>(); c && c->id() != 0) {
+    const auto [lo, hi] = c->world_bounds();
+    return (lo + hi) * 0.5f;
+  }
+  if (const auto* c = o.get_in_children<collider>(); c && c->id() != 0) {
+    const auto [lo, hi] = c->world_bounds();
+    return (lo + hi) * 0.5f;
+  }
+  return o.position();
+}
+
+bool screen_point_of(world& w, const std::string& name, vec2& out) {
+  object* o = w.current_scene().find(name);
+  if (!o) return false;
+  if (const auto* r = o->get<ui_rect>()) {
+    out = r->canvas_position();
+    return true;
+  }
+  const camera* cam = camera::main_of(w.current_scene());
+  if (!cam) return false;
+  const glm::vec4 clip = cam->projection(canvas_size.x / canvas_size.y) * cam->view_matrix() *
+                         glm::vec4(aim_point_of(*o), 1.0f);
+  if (clip.w <= 0) return false;
+  out = vec2((clip.x / clip.w * 0.5f + 0.5f) * canvas_size.x, (clip.y / clip.w * 0.5f + 0.5f) * canvas_size.y);
+  return true;
+}
+
+}  // namespace engine
