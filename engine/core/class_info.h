@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
@@ -40,18 +41,24 @@ template <class T>
 class class_builder {
  public:
   explicit class_builder(class_info& info) : info_(info) {}
-  template <class M>
-  class_builder& field(std::string name, M T::*member) {
-    info_.fields.push_back(make_field<T, M>(std::move(name), member));
+  /// A field of T, or of a base of T that several classes share.
+  template <class M, class B>
+  class_builder& field(std::string name, M B::*member) {
+    static_assert(std::is_base_of_v<B, T>, "a field of the class or of one of its bases");
+    info_.fields.push_back(make_field<T, M>(std::move(name), static_cast<M T::*>(member)));
     return *this;
   }
-  /// An operation without argument: `op("ji_zhong", &T::ji_zhong)`.
-  class_builder& op(std::string name, void (T::*fn)()) {
+  /// An operation without argument: `op("ji_zhong", &T::ji_zhong)` (a member of T or of a base).
+  template <class B>
+  class_builder& op(std::string name, void (B::*fn)()) {
+    static_assert(std::is_base_of_v<B, T>, "an operation of the class or of one of its bases");
     info_.operations.push_back({std::move(name), false, [fn](component& c, int) { (static_cast<T&>(c).*fn)(); }});
     return *this;
   }
   /// An operation with one integer argument.
-  class_builder& op_int(std::string name, void (T::*fn)(int)) {
+  template <class B>
+  class_builder& op_int(std::string name, void (B::*fn)(int)) {
+    static_assert(std::is_base_of_v<B, T>, "an operation of the class or of one of its bases");
     info_.operations.push_back({std::move(name), true, [fn](component& c, int v) { (static_cast<T&>(c).*fn)(v); }});
     return *this;
   }

@@ -1,0 +1,159 @@
+// Every scripted player under content/walkthroughs/ plays its level headless as a player who has just
+// unlocked it, on a fresh data directory, and must win it with all three medals: the main target
+// down, the settlement's lines filled and adding up, the direct claim paid once and saved, the next
+// level unlocked. The dump and the store alone say whether it did.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/storage/kv_store.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+struct walkthrough {
+  int level = 0;
+  fs::path file;
+};
+
+void PrintTo(const walkthrough& w, std::ostream* os) { *os << w.file.filename().string(); }
+
+std::vector<walkthrough> walkthroughs() {
+  std::vector<walkthrough> out;
+  const fs::path dir = fs::path(SNIPER_CONTENT_DIR) / "walkthroughs";
+  const std::regex name(R"(level_(\d\d)\.jsonl)");
+  if (!fs::is_directory(dir)) return out;
+  for (const auto& e : fs::directory_iterator(dir)) {
+    std::smatch m;
+    const std::string n = e.path().filename().string();
+    if (std::regex_match(n, m, name)) out.push_back({std::stoi(m[1].str()), e.path()});
+  }
+  std::sort(out.begin(), out.end(), [](const walkthrough& a, const walkthrough& b) { return a.level < b.level; });
+  return out;
+}
+
+/// The frame of the script's last line.
+int last_frame(const fs::path& script) {
+  std::ifstream in(script);
+  std::string line;
+  int last = 0;
+  while (std::getline(in, line)) {
+    const json j = json::parse(line, nullptr, false);
+    if (j.is_object() && j.contains("frame") && j["frame"].is_number_integer()) last = std::max(last, j["frame"].get<int>());
+  }
+  return last;
+}
+
+class Walkthrough : public ::testing::TestWithParam<walkthrough> {};
+
+// The settlement's sixteen lines, top to bottom, with their labels.
+const std::vector<std::pair<std::string, std::string>> score_lines = {
+    {"yi_wai_ji_sha_de_fen", "意外击倒得分:"},
+    {"yi_dong_ji_sha_de_fen", "移动击倒得分:"},
+    {"yi_dong_bao_tou_de_fen", "移动击中头部得分:"},
+    {"bao_tou_de_fen", "击中头部得分:"},
+    {"you_xi_nei_de_feng", "游戏内得分:"},
+    {"po_huai_mu_biao_de_feng", "破坏目标得分:"},
+    {"yi_qiang_shuang_sha_de_fen", "一枪击倒2个敌人得分:"},
+    {"ji_sha_shou_wei_de_fen", "击倒守卫得分:"},
+    {"kuai_shu_ji_sha_de_fen", "快速击倒得分:"},
+    {"gao_jia_zi_mu_biao_de_feng", "高价值得分:"},
+    {"mei_you_bei_fa_xian_de_feng", "没有被发现得分:"},
+    {"jie_shu_shi_jian_nei_wan_cheng_ji_sha_de_fen", "结束时间内完成击倒得分:"},
+    {"kuai_shu_bao_tou_de_feng", "快速击中头部得分:"},
+    {"yi_fen_zhong_nei_ji_sha_zhu_yao_mu_biao_de_fen", "一分钟内击倒主要目标得分:"},
+    {"zhi_kai_ji_qiang_de_fen", "开枪数量得分:"},
+    {"wan_cheng_ren_wu_shu_de_fen", "完成任务数量得分:"},
+};
+
+/// The text of the UI object at that path in the dump, or "" with a failure.
+std::string ui_text(const json& dump, const std::string& path) {
+  for (const auto& u : dump["ui"])
+    if (u["path"] == path) return u.value("text", "");
+  ADD_FAILURE() << "no UI object " << path;
+  return "";
+}
+
+int number_after(const std::string& text, const std::string& label) {
+  EXPECT_EQ(text.rfind(label, 0), 0u) << text << " should start with " << label;
+  return std::stoi(text.substr(std::min(label.size(), text.size())));
+}
+
+TEST_P(Walkthrough, WinsItsLevelWithAllThreeMedals) {
+  const walkthrough w = GetParam();
+  const bool first = w.level <= 19;
+  const std::string scene = first ? "he_bian" : "yao_shai";
+  const std::string manager = first ? "GM_HB" : "GM_YS";
+  const fs::path dir = fs::temp_directory_path() /
+                       ("sniper-walkthrough-" + std::to_string(::getpid()) + "-" + std::to_string(w.level));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  const std::string sniper = std::string(SNIPER_BINARY_DIR) + "/app/sniper";
+  const int frames = last_frame(w.file) + 10;
+  const std::string cmd = "'" + sniper + "' --headless --scene " + scene + " --level " + std::to_string(w.level) +
+                          " --set dan_li.tong_guo_guan_ka=" + std::to_string(w.level) + " --script '" +
+                          w.file.string() + "' --frames " + std::to_string(frames) + " --data-dir '" +
+                          (dir / "data").string() + "' --dump-state '" + (dir / "dump.json").string() + "' 2>'" +
+                          (dir / "err.txt").string() + "'";
+  ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+  std::ifstream err_in(dir / "err.txt");
+  std::stringstream err;
+  err << err_in.rdbuf();
+  EXPECT_EQ(err.str(), "");
+  std::ifstream dump_in(dir / "dump.json");
+  const json dump = json::parse(dump_in, nullptr, false);
+  ASSERT_TRUE(dump.is_object());
+
+  const json& counters = dump["statics"][manager];
+  const json& state = dump["statics"]["dan_li"];
+  EXPECT_EQ(counters["ji_sha_zhu_yao_mu_biao"], true) << "the main target is still up";
+  for (int k = 0; k < 3; ++k)
+    EXPECT_EQ(state["guan_ka_xun_zhang_shu_liang"][3 * w.level + k], 1) << "medal " << k;
+
+  // The settlement's lines add up to the final score, which pays out once.
+  const std::string panel = "ren_wu_ui/jie_suan_jie_mian/";
+  int sum = 0;
+  for (const auto& [field, label] : score_lines) sum += number_after(ui_text(dump, panel + field), label);
+  const int final_score = number_after(ui_text(dump, panel + "zui_zhong_de_fen"), "最终得分:");
+  EXPECT_EQ(final_score, sum);
+  EXPECT_GT(final_score, 0);
+  EXPECT_EQ(std::stoi(ui_text(dump, panel + "huo_de_jing_bi1")), final_score / 60);
+  EXPECT_EQ(std::stoi(ui_text(dump, panel + "huo_de_zhuan_shi1")), final_score / 3000);
+  const int gold = first ? final_score / 30 : final_score / 60;
+  const int diamonds = first ? final_score / 500 : final_score / 3000;
+  EXPECT_EQ(state["jin_bi"], gold);
+  EXPECT_EQ(state["zhuan_shi"], diamonds);
+  const int next = std::min(w.level + 1, 39);
+  EXPECT_EQ(state["tong_guo_guan_ka"], next);
+
+  // What the claim saved.
+  engine::kv_store store;
+  ASSERT_TRUE(store.open((dir / "data" / "progress.db").string()));
+  EXPECT_EQ(store.get("Jin_Bi", -1), gold);
+  EXPECT_EQ(store.get("Zhuan_Shi", -1), diamonds);
+  EXPECT_EQ(store.get("Tong_Guo_Guan_Ka", -1), next);
+  for (int k = 0; k < 3; ++k)
+    EXPECT_EQ(store.get("guan_ka_xun_zhang_shu_liang_huo_de" + std::to_string(3 * w.level + k), -1), 1) << "medal " << k;
+  store.close();
+  fs::remove_all(dir);
+}
+
+std::string level_name(const ::testing::TestParamInfo<walkthrough>& info) {
+  return "level_" + std::to_string(info.param.level);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, Walkthrough, ::testing::ValuesIn(walkthroughs()), level_name);
+
+}  // namespace
