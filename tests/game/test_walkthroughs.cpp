@@ -44,16 +44,44 @@ std::vector<walkthrough> walkthroughs() {
   return out;
 }
 
-/// The frame of the script's last line.
-int last_frame(const fs::path& script) {
+/// The frame of the script's last line, and the frame of its direct claim (-1 if it never claims).
+std::pair<int, int> script_frames(const fs::path& script) {
   std::ifstream in(script);
   std::string line;
-  int last = 0;
+  int last = 0, claim = -1;
   while (std::getline(in, line)) {
     const json j = json::parse(line, nullptr, false);
-    if (j.is_object() && j.contains("frame") && j["frame"].is_number_integer()) last = std::max(last, j["frame"].get<int>());
+    if (!j.is_object() || !j.contains("frame") || !j["frame"].is_number_integer()) continue;
+    last = std::max(last, j["frame"].get<int>());
+    if (j.value("press", "") == "zhi_jie_ling_qu_an_niu") claim = j["frame"].get<int>();
   }
-  return last;
+  return {last, claim};
+}
+
+struct run_result {
+  json dump;
+  fs::path data;
+};
+
+/// The level played headless for `frames` frames as a player who has just unlocked it, on a fresh
+/// data directory under `dir`.
+run_result play(const walkthrough& w, int frames, const fs::path& dir) {
+  const std::string scene = w.level <= 19 ? "he_bian" : "yao_shai";
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  const std::string sniper = std::string(SNIPER_BINARY_DIR) + "/app/sniper";
+  const std::string cmd = "'" + sniper + "' --headless --scene " + scene + " --level " + std::to_string(w.level) +
+                          " --set dan_li.tong_guo_guan_ka=" + std::to_string(w.level) + " --script '" +
+                          w.file.string() + "' --frames " + std::to_string(frames) + " --data-dir '" +
+                          (dir / "data").string() + "' --dump-state '" + (dir / "dump.json").string() + "' 2>'" +
+                          (dir / "err.txt").string() + "'";
+  EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
+  std::ifstream err_in(dir / "err.txt");
+  std::stringstream err;
+  err << err_in.rdbuf();
+  EXPECT_EQ(err.str(), "");
+  std::ifstream dump_in(dir / "dump.json");
+  return {json::parse(dump_in, nullptr, false), dir / "data"};
 }
 
 class Walkthrough : public ::testing::TestWithParam<walkthrough> {};
@@ -94,35 +122,21 @@ int number_after(const std::string& text, const std::string& label) {
 TEST_P(Walkthrough, WinsItsLevelWithAllThreeMedals) {
   const walkthrough w = GetParam();
   const bool first = w.level <= 19;
-  const std::string scene = first ? "he_bian" : "yao_shai";
   const std::string manager = first ? "GM_HB" : "GM_YS";
+  const auto [last, claim] = script_frames(w.file);
+  ASSERT_GE(claim, 0) << "the walkthrough never presses zhi_jie_ling_qu_an_niu";
   const fs::path dir = fs::temp_directory_path() /
                        ("sniper-walkthrough-" + std::to_string(::getpid()) + "-" + std::to_string(w.level));
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  const std::string sniper = std::string(SNIPER_BINARY_DIR) + "/app/sniper";
-  const int frames = last_frame(w.file) + 10;
-  const std::string cmd = "'" + sniper + "' --headless --scene " + scene + " --level " + std::to_string(w.level) +
-                          " --set dan_li.tong_guo_guan_ka=" + std::to_string(w.level) + " --script '" +
-                          w.file.string() + "' --frames " + std::to_string(frames) + " --data-dir '" +
-                          (dir / "data").string() + "' --dump-state '" + (dir / "dump.json").string() + "' 2>'" +
-                          (dir / "err.txt").string() + "'";
-  ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
-  std::ifstream err_in(dir / "err.txt");
-  std::stringstream err;
-  err << err_in.rdbuf();
-  EXPECT_EQ(err.str(), "");
-  std::ifstream dump_in(dir / "dump.json");
-  const json dump = json::parse(dump_in, nullptr, false);
-  ASSERT_TRUE(dump.is_object());
 
+  // Up to the frame before the claim: the level is won and the settlement is on the panel.
+  const run_result settled = play(w, claim, dir / "settled");
+  const json& dump = settled.dump;
+  ASSERT_TRUE(dump.is_object());
   const json& counters = dump["statics"][manager];
   const json& state = dump["statics"]["dan_li"];
   EXPECT_EQ(counters["ji_sha_zhu_yao_mu_biao"], true) << "the main target is still up";
   for (int k = 0; k < 3; ++k)
     EXPECT_EQ(state["guan_ka_xun_zhang_shu_liang"][3 * w.level + k], 1) << "medal " << k;
-
-  // The settlement's lines add up to the final score, which pays out once.
   const std::string panel = "ren_wu_ui/jie_suan_jie_mian/";
   int sum = 0;
   for (const auto& [field, label] : score_lines) sum += number_after(ui_text(dump, panel + field), label);
@@ -131,16 +145,18 @@ TEST_P(Walkthrough, WinsItsLevelWithAllThreeMedals) {
   EXPECT_GT(final_score, 0);
   EXPECT_EQ(std::stoi(ui_text(dump, panel + "huo_de_jing_bi1")), final_score / 60);
   EXPECT_EQ(std::stoi(ui_text(dump, panel + "huo_de_zhuan_shi1")), final_score / 3000);
-  const int gold = first ? final_score / 30 : final_score / 60;
-  const int diamonds = first ? final_score / 500 : final_score / 3000;
-  EXPECT_EQ(state["jin_bi"], gold);
-  EXPECT_EQ(state["zhuan_shi"], diamonds);
   const int next = std::min(w.level + 1, 39);
   EXPECT_EQ(state["tong_guo_guan_ka"], next);
 
-  // What the claim saved.
+  // The whole walkthrough: the claim pays once and saves the win.
+  const run_result done = play(w, last + 10, dir / "done");
+  ASSERT_TRUE(done.dump.is_object());
+  const int gold = first ? final_score / 30 : final_score / 60;
+  const int diamonds = first ? final_score / 500 : final_score / 3000;
+  EXPECT_EQ(done.dump["statics"]["dan_li"]["jin_bi"], gold);
+  EXPECT_EQ(done.dump["statics"]["dan_li"]["zhuan_shi"], diamonds);
   engine::kv_store store;
-  ASSERT_TRUE(store.open((dir / "data" / "progress.db").string()));
+  ASSERT_TRUE(store.open((done.data / "progress.db").string()));
   EXPECT_EQ(store.get("Jin_Bi", -1), gold);
   EXPECT_EQ(store.get("Zhuan_Shi", -1), diamonds);
   EXPECT_EQ(store.get("Tong_Guo_Guan_Ka", -1), next);
