@@ -26,6 +26,8 @@ struct menu : game_test::game_world {
   }
   /// Loads the menu scene again, as when a level returns to it.
   void open() {
+    // A level the menu started arrives first, as the player would reach it before coming back.
+    if (game::dan_li::jin_du && !game::dan_li::jin_du->done()) frames(1);
     const std::string err = w->load_scene_now("UI_jie_miao");
     EXPECT_EQ(err, "");
     frames(1);
