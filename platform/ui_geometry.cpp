@@ -64,12 +64,13 @@ ui_transform placement_of(const engine::object& o) {
   ui_transform t;
   // Only UI objects place UI: a 3D parent's pose (the rig's) has no meaning on the canvas.
   for (const engine::object* p = &o; p; p = p->parent()) {
-    const engine::vec3 s = p->local_scale();
-    const engine::quat q = p->local_rotation();
-    const bool unturned = q == engine::quat(1.0f, 0.0f, 0.0f, 0.0f);
-    if (unturned && s.x == 1.0f && s.y == 1.0f) continue;  // the usual case, before the component lookup
     const auto* r = p->get<engine::ui_rect>();
     if (!r) continue;
+    // The player's size for touch controls scales them as their own scale would.
+    const engine::vec3 s = p->local_scale() * r->layout_scale();
+    const engine::quat q = p->local_rotation();
+    const bool unturned = q == engine::quat(1.0f, 0.0f, 0.0f, 0.0f);
+    if (unturned && s.x == 1.0f && s.y == 1.0f) continue;  // the usual case
     const float degrees = unturned ? 0.0f : p->local_euler_angles().z;
     // Walking up, each parent's placement applies after its child's.
     t = ui_transform::about(r->canvas_position(), vec2(s.x, s.y), degrees) * t;

@@ -1,6 +1,7 @@
 #include "engine/components/ui_rect.h"
 
 #include "engine/core/object.h"
+#include "engine/core/world.h"
 
 namespace engine {
 
@@ -9,7 +10,22 @@ void ui_rect::describe(class_builder<ui_rect>& b) {
       .field("anchor_max", &ui_rect::anchor_max)
       .field("pivot", &ui_rect::pivot)
       .field("anchored_position", &ui_rect::anchored_position)
-      .field("size", &ui_rect::size);
+      .field("size", &ui_rect::size)
+      .field("touch_control", &ui_rect::touch_control);
+}
+
+bool ui_rect::mirrored() const { return touch_control && world().settings().flag("left_handed"); }
+
+float ui_rect::layout_scale() const {
+  if (!touch_control) return 1.0f;
+  const float s = world().settings().number("controls_size");
+  return s > 0.0f ? s : 1.0f;
+}
+
+void ui_rect::set_canvas_position(vec2 p) {
+  const vec2 now = canvas_position();
+  // A mirrored rectangle moves against its anchored position across the screen.
+  anchored_position += vec2(mirrored() ? now.x - p.x : p.x - now.x, p.y - now.y);
 }
 
 vec4 canvas_rect_of(const object& o) {
@@ -29,6 +45,8 @@ vec4 ui_rect::canvas_rect() const {
   const vec2 anchor_point = amin + (amax - amin) * pivot;
   const vec2 pivot_point = anchor_point + anchored_position;
   const vec2 corner = pivot_point - s * pivot;
+  // The left-handed layout puts the control where its mirror image across the screen would be.
+  if (mirrored()) return vec4(canvas_size.x - corner.x - s.x, corner.y, s.x, s.y);
   return vec4(corner.x, corner.y, s.x, s.y);
 }
 
@@ -39,7 +57,7 @@ vec2 ui_rect::canvas_center() const {
 
 vec2 ui_rect::canvas_position() const {
   const vec4 r = canvas_rect();
-  return vec2(r.x + r.z * pivot.x, r.y + r.w * pivot.y);
+  return vec2(r.x + r.z * (mirrored() ? 1.0f - pivot.x : pivot.x), r.y + r.w * pivot.y);
 }
 
 bool ui_rect::contains(vec2 p) const {

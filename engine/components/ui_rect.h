@@ -17,6 +17,9 @@ class ui_rect : public component_of<ui_rect> {
   vec2 pivot{0.5f, 0.5f};
   vec2 anchored_position{0.0f};  // pivot's offset from the anchor point
   vec2 size{100.0f, 100.0f};     // added to the anchors' span
+  /// An on-screen touch control: the player's layout settings apply to it ("left_handed" mirrors
+  /// its place across the screen, "controls_size" scales it about its pivot, children with it).
+  bool touch_control = false;
 
   /// The rectangle on the canvas: x, y (bottom-left corner), width, height.
   vec4 canvas_rect() const;
@@ -25,6 +28,14 @@ class ui_rect : public component_of<ui_rect> {
   /// The pivot's point on the canvas (where the rectangle "is").
   vec2 canvas_position() const;
   bool contains(vec2 canvas_point) const;
+  /// Moves the rectangle (by its anchored position) so that its pivot lands on `canvas_point`.
+  void set_canvas_position(vec2 canvas_point);
+  /// How much the player's layout scales this rectangle and its children: "controls_size" for a
+  /// touch control, else 1.
+  float layout_scale() const;
+
+ private:
+  bool mirrored() const;
 };
 
 /// The canvas rectangle of the nearest ui_rect on `o` or its parents; the whole canvas if none.

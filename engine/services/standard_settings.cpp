@@ -11,6 +11,9 @@ void define_standard_settings(settings_store& s) {
   s.define_number("volume", 1.0f, 0.0f, 1.0f);
   s.define_choice("window_mode", "windowed", {"windowed", "fullscreen"});
   s.define_resolution("resolution", {1280, 720});
+  // The on-screen touch controls: their size, and the left-handed layout with them mirrored.
+  s.define_number("controls_size", 1.0f, 0.6f, 1.5f);
+  s.define_flag("left_handed", false);
 }
 
 }  // namespace engine

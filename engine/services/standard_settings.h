@@ -4,7 +4,8 @@
 
 namespace engine {
 
-/// Defines controls, look_sensitivity, scope_sensitivity, invert_y, volume, window_mode and resolution.
+/// Defines controls, look_sensitivity, scope_sensitivity, invert_y, volume, window_mode, resolution,
+/// controls_size and left_handed.
 void define_standard_settings(settings_store& settings);
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
 #include "game/frontend/widget_helpers.h"
+#include "game/state/balance_seal.h"
 
 namespace game {
 
@@ -93,8 +94,9 @@ void jie_mian_UI::setup() {
   dan_li::shi_fou_shi_yong_wu_qi = 0;
   kai_shi_zhi_neng_dian_yi_ci = true;
 
-  // 2. The saved progress.
+  // 2. The saved progress, its diamonds judged against the balances' seal before anything shows them.
   dan_li::jia_zai_shu_ju();
+  balance_seal::check_loaded_progress();
   dan_li::wu_qi = dan_li::zi_ji_wu_qi;
 
   // 3. The menu needs a free cursor in the desktop scheme.
@@ -174,14 +176,8 @@ void jie_mian_UI::step() {
     kan_wan_guang_gao_huo_de_jiang_li = false;
   }
 
-  // 4.
-  check_diamond_balance();
-}
-
-void jie_mian_UI::check_diamond_balance() {
-  // The anti-tamper check of the diamond balance belongs here, once per frame; when it fails the
-  // balance becomes 0. The keyed checksum of the saved balances that decides it is not built yet, so
-  // for now every balance is accepted.
+  // 4. The diamond balance was judged when the progress was read: the seal covers what is saved, and
+  // nothing in the menu changes the balances without saving them with a fresh seal.
 }
 
 void jie_mian_UI::xuan_zhe_guan_ka(int xuan_zhe_guan_ka_X) {

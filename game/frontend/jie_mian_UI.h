@@ -109,7 +109,6 @@ class jie_mian_UI : public engine::component_of<jie_mian_UI> {
  private:
   void show_owned_equipped(int rifle);
   void set_buy_button_color(bool owned_not_equipped);
-  void check_diamond_balance();
   bool scene_exists(const std::string& name) const;
 };
 

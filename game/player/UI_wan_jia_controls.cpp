@@ -30,7 +30,10 @@ constexpr float wheel_zoom_step = 0.1f;
 
 bool on(const engine::obj_ref& control, vec2 finger, float radius) {
   const engine::object* o = control.get();
-  return o && glm::distance(rig::screen_point(*o), finger) < radius;
+  if (!o) return false;
+  // A control drawn larger for the player's hand reaches as far as it is drawn.
+  const auto* r = o->get<engine::ui_rect>();
+  return glm::distance(rig::screen_point(*o), finger) < radius * (r ? r->layout_scale() : 1.0f);
 }
 
 }  // namespace

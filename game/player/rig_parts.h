@@ -26,7 +26,7 @@ inline engine::vec2 screen_point(const engine::object& o) {
 /// Puts a control's screen point at `p`.
 inline void set_screen_point(engine::object& o, engine::vec2 p) {
   if (auto* r = o.get<engine::ui_rect>()) {
-    r->anchored_position += p - r->canvas_position();
+    r->set_canvas_position(p);
     return;
   }
   o.set_position(engine::vec3(p, o.position().z));

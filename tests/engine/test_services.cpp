@@ -256,6 +256,36 @@ TEST(Ui, AButtonPassesTheWholeNumberWrittenAfterItsOperation) {
   }
 }
 
+TEST(Ui, TouchControlsFollowThePlayersLayout) {
+  world_fixture f;
+  ASSERT_EQ(f.add(R"({"objects": [
+      {"name": "fire", "components": {"ui_rect": {"anchor_min": [0, 0], "anchor_max": [0, 0],
+                                                  "anchored_position": [1700, 260], "size": [200, 100],
+                                                  "touch_control": true}},
+       "children": [{"name": "icon", "components": {"ui_rect": {"size": [40, 40]}}}]},
+      {"name": "label", "components": {"ui_rect": {"anchor_min": [0, 0], "anchor_max": [0, 0],
+                                                   "anchored_position": [1700, 900]}}}]})"),
+            "");
+  auto* fire = f.scene().find("fire")->get<ui_rect>();
+  auto* icon = f.scene().find("icon")->get<ui_rect>();
+  auto* label = f.scene().find("label")->get<ui_rect>();
+  EXPECT_EQ(fire->canvas_rect(), vec4(1600, 210, 200, 100));
+  EXPECT_EQ(fire->layout_scale(), 1.0f);
+  ASSERT_EQ(f.w->settings().set("left_handed", "true"), "");
+  ASSERT_EQ(f.w->settings().set("controls_size", "1.3"), "");
+  EXPECT_EQ(fire->canvas_rect(), vec4(120, 210, 200, 100));
+  EXPECT_EQ(fire->canvas_position(), vec2(220, 260));
+  EXPECT_EQ(icon->canvas_position(), vec2(220, 260));  // children go with their control
+  EXPECT_NEAR(fire->layout_scale(), 1.3f, 1e-6);
+  EXPECT_EQ(label->canvas_position(), vec2(1700, 900));  // not a touch control
+  EXPECT_EQ(label->layout_scale(), 1.0f);
+  // Putting a mirrored control somewhere puts it exactly there.
+  fire->set_canvas_position({400, 500});
+  EXPECT_EQ(fire->canvas_position(), vec2(400, 500));
+  label->set_canvas_position({10, 20});
+  EXPECT_EQ(label->canvas_position(), vec2(10, 20));
+}
+
 TEST(Camera, ObjectsProjectOntoTheCanvasAsThePlayerSeesThem) {
   world_fixture f;
   ASSERT_EQ(f.add(R"({"objects": [

@@ -109,7 +109,8 @@ TEST(Settings, WritingBackKeepsThePlayersLinesAndMendsOnlyWhatChanged) {
             "colour=red\n"
             "volume=1\n"  // refused: rewritten with the default it now holds
             "# end\n"
-            "controls=touch\nscope_sensitivity=1\ninvert_y=true\nwindow_mode=windowed\nresolution=1280x720\n");
+            "controls=touch\nscope_sensitivity=1\ninvert_y=true\nwindow_mode=windowed\nresolution=1280x720\n"
+            "controls_size=1\nleft_handed=false\n");
   ASSERT_EQ(s.set_number("look_sensitivity", 0.75f), "");
   const std::string again = s.write_text();
   EXPECT_NE(again.find("# my settings\nlook_sensitivity=0.75\n"), std::string::npos) << again;

@@ -39,8 +39,10 @@ struct game_world {
   std::filesystem::path data_dir;
   std::unique_ptr<engine::world> w;
 
-  /// A world over `content` (the real content by default) with a fresh data directory, or the given one.
-  explicit game_world(std::string content = content_dir(), std::filesystem::path data = {}) {
+  /// A world over `content` (the real content by default) with a fresh data directory, or the given one,
+  /// and its own settings in memory, or the given store.
+  explicit game_world(std::string content = content_dir(), std::filesystem::path data = {},
+                      engine::settings_store* settings = nullptr) {
     registries().statics.reset_all();
     if (data.empty()) {
       static int serial = 0;
@@ -52,6 +54,7 @@ struct game_world {
     engine::world_config cfg;
     cfg.content_dir = std::move(content);
     cfg.data_dir = data_dir.string();
+    cfg.settings = settings;
     w = std::make_unique<engine::world>(registries().classes, registries().statics, cfg);
     game::attach_world(w.get());
   }

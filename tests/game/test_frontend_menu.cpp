@@ -72,11 +72,12 @@ TEST(Menu, LevelButtonsSelectOnlyUnlockedLevelsAndTheFrameFollows) {
   EXPECT_EQ(frame_parent(m), "guan_ka_2");
   EXPECT_EQ(m.at("guan_ka_xuan_zhe_kuang").get<engine::ui_rect>()->canvas_position(),
             m.at("guan_ka_2").get<engine::ui_rect>()->canvas_position());
+  const std::size_t lines = m.w->log.lines().size();
   m.press("guan_ka_5");  // locked: nothing, no message
   m.frames(1);
   EXPECT_EQ(dan_li::dang_qian_guan_ka, 2);
   EXPECT_EQ(frame_parent(m), "guan_ka_2");
-  EXPECT_TRUE(m.w->log.lines().empty());
+  EXPECT_EQ(m.w->log.lines().size(), lines);
 }
 
 TEST(Menu, SpecialCodesOpenWithProgressAndAreOfferedOnlyWithTheirScene) {
@@ -208,6 +209,30 @@ TEST(Menu, TheStripScrollsByWholeLevelsWithinTheCampaign) {
   for (int i = 0; i < 20; ++i) m.press("zuo_jian_tou");
   EXPECT_EQ(m.ui->zhong->anchored_position.x, 7085);
   EXPECT_EQ(dan_li::dang_qian_guan_ka, 12);  // scrolling chooses nothing
+}
+
+TEST(Menu, DiamondsThatNoSaveAccountsForAreTakenBeforeTheyShow) {
+  struct row {
+    int diamonds, plays, shown;
+  };
+  // A store from before balances were sealed: 40 diamonds before the first play cannot have been won.
+  for (const row r : {row{40, 0, 0}, row{40, 1, 40}, row{39, 0, 39}}) {
+    SCOPED_TRACE(std::to_string(r.diamonds) + " diamonds, " + std::to_string(r.plays) + " plays");
+    menu m({{"Zhuan_Shi", r.diamonds}, {"You_Xi_Ci_Shu", r.plays}});
+    EXPECT_EQ(dan_li::zhuan_shi, r.shown);
+    EXPECT_EQ(m.text("zhuan_shi_shu"), std::to_string(r.shown));
+  }
+  // Diamonds the game saved itself keep their seal and are never taken, whatever the play counter.
+  menu sealed({{"Zhuan_Shi", 40}, {"You_Xi_Ci_Shu", 1}});
+  dan_li::you_xi_ci_shu = 0;
+  dan_li::bao_cun_shu_ju();
+  sealed.open();
+  EXPECT_EQ(dan_li::you_xi_ci_shu, 0);
+  EXPECT_EQ(dan_li::zhuan_shi, 40);
+  sealed.w->store().set("Zhuan_Shi", 900);  // edited by hand
+  sealed.open();
+  EXPECT_EQ(dan_li::zhuan_shi, 0);
+  EXPECT_EQ(sealed.text("zhuan_shi_shu"), "0");
 }
 
 TEST(Menu, TheTurntableTurnsAFixedStepEachFrame) {

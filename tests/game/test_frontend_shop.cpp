@@ -91,7 +91,7 @@ TEST(Shop, MedalGatedRifleIsBoughtWithGoldOnceTheMedalsAreThere) {
 }
 
 TEST(Shop, DiamondRifleIsPaidInDiamondsAndShortBalancesBuyNothing) {
-  menu m({{"Jin_Bi", 5000}, {"Zhuan_Shi", 300}});
+  menu m({{"Jin_Bi", 5000}, {"Zhuan_Shi", 300}, {"You_Xi_Ci_Shu", 3}});
   select(m, 9);  // 500 diamonds
   m.press("gou_mai_zhuang_bei");
   EXPECT_EQ(dan_li::_ju_ji_qiang_huo_de[9], 0);

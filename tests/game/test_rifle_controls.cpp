@@ -136,6 +136,31 @@ TEST(RifleControls, LiftingTheStickAndLandingElsewhereCentresItAgain) {
   EXPECT_EQ(knob(), engine::vec2(500, 420));
 }
 
+TEST(RifleControls, TheLeftHandedLayoutMirrorsTheControlsAndTheStickFollowsTheFinger) {
+  rifle_world rw;
+  ASSERT_EQ(rw.w->settings().set("left_handed", "true"), "");
+  ASSERT_EQ(rw.w->settings().set("controls_size", "1.5"), "");
+  ASSERT_EQ(rw.build(rifle_test::rig_scene()), "");
+  auto& rig = rw.rig();
+  rw.frames(15);
+  // The fire button drawn at x 1700 for the right hand sits at 1920 - 1700 for the left.
+  const engine::vec2 fire = rw.point_of("kai_qiang_dian_wei_zi");
+  EXPECT_EQ(fire, engine::vec2(220, 260));
+  EXPECT_EQ(rw.obj("kai_qiang_dian_wei_zi").get<engine::ui_rect>()->layout_scale(), 1.5f);
+  // A finger at the edge of the larger button still fires: 120 reaches 180 at one and a half times.
+  rw.touch(1, fire - engine::vec2(170, 0));
+  // The stick is on the right now, and its base lands under the finger.
+  const engine::vec2 steer{1570.0f, 360.0f};
+  rw.touch(0, steer);
+  rw.frames(1);
+  EXPECT_EQ(GM_HB::kai_qiang_shu, 1);
+  EXPECT_TRUE(rig.yao_gan_K);
+  EXPECT_EQ(rw.obj("an_xia_zhong_xin").get<engine::ui_rect>()->canvas_position(), steer);
+  rw.move(0, steer + engine::vec2(60, -40));
+  rw.frames(1);
+  EXPECT_EQ(rw.obj("yao_gan_xin").get<engine::ui_rect>()->canvas_position(), steer + engine::vec2(60, -40));
+}
+
 // Each desktop input, and what it changes when play is open.
 struct desktop_case {
   const char* what;
