@@ -44,7 +44,7 @@ TEST(SettingsPanel, EachRowChangesItsSettingAndTheFileAtOnce) {
   };
   const row rows[] = {
       {"she_zhi_jia_look_sensitivity", 2, "look_sensitivity", "1.2", "1.2"},
-      {"she_zhi_jian_scope_sensitivity", 1, "scope_sensitivity", "0.4", "0.4"},
+      {"she_zhi_jian_scope_sensitivity", 1, "scope_sensitivity", "0.9", "0.9"},
       {"she_zhi_jian_volume", 3, "volume", "0.7", "70%"},
       {"she_zhi_jia_controls_size", 2, "controls_size", "1.2", "120%"},
       {"she_zhi_an_niu_invert_y", 1, "invert_y", "true", "开"},
@@ -103,7 +103,7 @@ TEST(SettingsPanel, OpensOnTheValuesTheFileHolds) {
   m.press("she_zhi_an_niu");
   EXPECT_EQ(m.text("she_zhi_zhi_look_sensitivity"), "2.5");
   EXPECT_EQ(m.text("she_zhi_zhi_left_handed"), "开");
-  EXPECT_EQ(m.text("she_zhi_zhi_scope_sensitivity"), "0.5");
+  EXPECT_EQ(m.text("she_zhi_zhi_scope_sensitivity"), "1");
   EXPECT_EQ(m.text("she_zhi_zhi_window_mode"), "窗口");
 }
 
