@@ -196,6 +196,9 @@ TEST(Menu, AWatchedVideoStartsTheLevelWithTheLentRifleOnceAndTheMenuForgetsIt) {
   EXPECT_EQ(dan_li::shi_fou_shi_yong_wu_qi, 1);
   ASSERT_NE(dan_li::jin_du, nullptr);
   EXPECT_EQ(dan_li::jin_du->scene_name(), "he_bian");
+  m.frames(1);
+  EXPECT_EQ(m.scene().name(), "he_bian");
+  EXPECT_EQ(dan_li::shi_fou_shi_yong_wu_qi, 1);
   m.open();  // back from the level
   EXPECT_EQ(dan_li::shi_fou_shi_yong_wu_qi, 0);
 }
