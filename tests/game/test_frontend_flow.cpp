@@ -134,4 +134,24 @@ TEST(PlayerEvening, WinClaimBuyEquipPlayOnAndFindItAllAgainAfterARestart) {
   EXPECT_EQ(text_at(again, "Canvas/ding_lan/jiang_bei_shu"), "3");
 }
 
+TEST(PlayerEvening, AHouseVideoWatchedToTheEndLendsTheRifleForTheChosenLevel) {
+  evening e;
+  const json d = e.run(R"({"frame": 3, "press": "shi_yong_an_niu"})" "\n"
+                       R"({"frame": 12, "press": "kan_guang_gao_an_niu"})" "\n",
+                       1500);
+  ASSERT_EQ(d["scene"], "he_bian");
+  const json& s = d["statics"]["dan_li"];
+  EXPECT_EQ(s["shi_fou_shi_yong_wu_qi"], 1);
+  const int lent = s["shi_yong_wu_qi"].get<int>();
+  EXPECT_GE(lent, 0);
+  EXPECT_LE(lent, 2);
+  EXPECT_EQ(s["shi_yong_qian_xie_deng_ji"], 2);  // level 0's upgrade
+  const json* rig = component(d, "UI_wan_jia");
+  ASSERT_NE(rig, nullptr);
+  const int magazines[3] = {2, 6, 7};  // rifles 0 to 2 at upgrade 2
+  EXPECT_EQ((*rig)["zui_da_dan_rong"], magazines[lent]);
+  // The reward was paid once: the level started once and the menu's flag is down.
+  EXPECT_EQ(d["statics"]["jie_mian_UI"]["kan_wan_guang_gao_huo_de_jiang_li"], false);
+}
+
 }  // namespace
