@@ -1,0 +1,221 @@
+// The mission loop through a real level: the clock and the alarm that fail a mission, the pause that
+// freezes the rifle and the characters, the first-play guide, restart and return.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "campaign_fixture.h"
+#include "engine/core/object.h"
+
+using campaign_test::level;
+using game::dan_li;
+using game::GM_HB;
+using game::GM_YS;
+
+namespace {
+
+const char* const clock_text = "ren_wu_ui/ji_shi_qi_bei_jing/ren_wu_dao_ji_shi_qi";
+const char* const failure = "ren_wu_ui/ren_wu_shi_bai";
+
+TEST(Clock, ShowsTheTimeLeftAndFailsAtZero) {
+  struct reading {
+    float whole_minutes, seconds_of_minute;
+    const char* shown;
+  };
+  // Set one frame ahead of the reading.
+  for (const reading r : {reading{300, 60.0f, "05：00"}, reading{300, 59.0f, "04：59"}, reading{300, 1.5f, "04：02"},
+                          reading{240, 59.5f, "04：00"}, reading{60, 10.5f, "00：11"}, reading{60, 9.2f, "00：10"}}) {
+    level<GM_HB> l(0);
+    l.m->ren_wu_dao_ji_shi_qi = r.whole_minutes;
+    l.m->yi_fen_zhong = r.seconds_of_minute + 1.0f / 60.0f;
+    l.frames(1);
+    EXPECT_EQ(l.text(clock_text), r.shown) << r.whole_minutes << " " << r.seconds_of_minute;
+    EXPECT_FALSE(l.shown(failure));
+  }
+  level<GM_HB> l(0);
+  l.play();
+  l.m->ren_wu_dao_ji_shi_qi = 60.0f;
+  l.m->yi_fen_zhong = 0.5f;
+  l.seconds(0.5f);
+  EXPECT_EQ(l.text(clock_text), "00：00");
+  l.frames(1);
+  EXPECT_TRUE(l.shown(failure));
+  EXPECT_TRUE(dan_li::kai_qi_jie_mian_cao_zuo);
+  EXPECT_EQ(l.m->dang_qian_guan_ka.get(), nullptr) << "the level's group goes with the failure";
+  EXPECT_EQ(l.text(clock_text), "00：00");
+}
+
+TEST(Alarm, FailsTheMissionWhileTheMainTargetStandsAndOnlyThen) {
+  {
+    level<GM_HB> l(0);
+    l.play();
+    l.frames(5);
+    dan_li::bao_jing_K = true;
+    l.frames(2);
+    EXPECT_TRUE(l.shown(failure));
+    EXPECT_TRUE(dan_li::kai_qi_jie_mian_cao_zuo);
+    EXPECT_EQ(l.m->dang_qian_guan_ka.get(), nullptr);
+    // Continue unfreezes for a frame; the failure holds.
+    l.m->ji_xu_you_xi();
+    l.frames(1);
+    EXPECT_TRUE(dan_li::kai_qi_jie_mian_cao_zuo);
+    EXPECT_EQ(dan_li::tong_guo_guan_ka, 0);
+  }
+  {
+    level<GM_YS> l(20);
+    l.play();
+    GM_YS::ji_sha_zhu_yao_mu_biao = true;
+    l.frames(5);
+    dan_li::bao_jing_K = true;
+    l.frames(11 * 60);
+    EXPECT_FALSE(l.shown(failure));
+    EXPECT_EQ(l.m->jie_suan_bu_zhou, 2);
+    EXPECT_EQ(dan_li::tong_guo_guan_ka, 21);
+  }
+}
+
+TEST(Pause, FreezesTheRifleAndTheCharacters) {
+  level<GM_HB> l(0);
+  ASSERT_EQ(l.add(R"({"objects": [
+      {"name": "lu", "children": [{"name": "a", "position": [-6, 0, 24]}, {"name": "b", "position": [6, 0, 24]}]},
+      {"name": "xun_luo", "template": "jing_wei", "position": [-6, 0, 24],
+       "components": {"jing_wei": {"xun_luo_zhan_gang": true, "zhuang_tai": 1, "xun_luo_lu_xian": ["lu/a", "lu/b"]}}}]})"),
+            "");
+  l.play();
+  l.frames(60);
+  engine::object& walker = l.at("xun_luo");
+  const auto fire = [&] {
+    l.w->input.touch_down(0, {1700.0f, 260.0f});
+    l.frames(1);
+    l.w->input.touch_up(0);
+    l.frames(120);
+  };
+  const engine::vec3 walking_from = walker.position();
+  l.frames(30);
+  EXPECT_GT(glm::distance(walker.position(), walking_from), 0.3f) << "it walks while the mission runs";
+  l.press("ren_wu_ui/zan_ting_an_niu");
+  l.frames(1);
+  EXPECT_TRUE(l.shown("ren_wu_ui/ren_wu__mian_ban"));
+  const engine::vec3 paused_at = walker.position();
+  fire();
+  EXPECT_EQ(GM_HB::kai_qiang_shu, 0);
+  EXPECT_LT(glm::distance(walker.position(), paused_at), 0.01f);
+  // The clock does not stop for a pause.
+  EXPECT_LT(l.m->yi_fen_zhong, 57.0f);
+  l.press("ren_wu_ui/ren_wu__mian_ban/ji_xu_you_xi_an_niu");
+  fire();
+  EXPECT_EQ(GM_HB::kai_qiang_shu, 1);
+  EXPECT_GT(glm::distance(walker.position(), paused_at), 0.3f);
+}
+
+TEST(Escape, PausesAndResumesAndFreesTheMouseOnAPanel) {
+  level<GM_HB> l(0, 1, [] { dan_li::shou_ji_dian_nao = false; });
+  l.frames(1);
+  EXPECT_FALSE(l.w->input.cursor_locked) << "the briefing needs the pointer";
+  l.play();
+  l.frames(1);
+  EXPECT_TRUE(l.w->input.cursor_locked);
+  l.w->input.key_down("Escape");
+  l.frames(1);
+  l.w->input.key_up("Escape");
+  EXPECT_TRUE(dan_li::kai_qi_jie_mian_cao_zuo);
+  EXPECT_TRUE(l.shown("ren_wu_ui/ren_wu__mian_ban"));
+  EXPECT_FALSE(l.w->input.cursor_locked);
+  l.frames(1);
+  l.w->input.key_down("Escape");
+  l.frames(1);
+  l.w->input.key_up("Escape");
+  EXPECT_FALSE(dan_li::kai_qi_jie_mian_cao_zuo);
+  EXPECT_TRUE(l.w->input.cursor_locked);
+}
+
+TEST(Guide, RunsOnceOnTheFirstPlayAndItsShortcutActsOnlyOnAShownPage) {
+  level<GM_HB> l(0, 0);
+  const auto page = [&](int i) { return l.shown("you_xi_dao_xiang/you_xi_dao_xiang_" + std::to_string(i)); };
+  const auto key_f = [&] {
+    l.w->input.key_down("F");
+    l.frames(1);
+    l.w->input.key_up("F");
+  };
+  // Before the guide is up, F does nothing at all.
+  key_f();
+  EXPECT_TRUE(dan_li::kai_qi_jie_mian_cao_zuo);
+  EXPECT_EQ(l.m->you_xi_dao_xiangID, 0);
+  l.play();
+  EXPECT_TRUE(page(0) && page(1));
+  EXPECT_EQ(dan_li::you_xi_ci_shu, 1);
+  EXPECT_TRUE(dan_li::kai_qi_jie_mian_cao_zuo);
+  for (int i = 2; i <= 6; ++i) {
+    key_f();
+    EXPECT_TRUE(page(0) && page(i) && !page(i - 1)) << i;
+    EXPECT_TRUE(dan_li::kai_qi_jie_mian_cao_zuo);
+  }
+  key_f();
+  for (int i = 0; i <= 6; ++i) EXPECT_FALSE(page(i)) << i;
+  EXPECT_FALSE(dan_li::kai_qi_jie_mian_cao_zuo);
+  // After it, F leaves a pause alone.
+  l.press("ren_wu_ui/zan_ting_an_niu");
+  key_f();
+  EXPECT_TRUE(dan_li::kai_qi_jie_mian_cao_zuo);
+}
+
+TEST(Guide, ItsLastPageDoesNotUnfreezeAFailedMission) {
+  level<GM_HB> l(0, 0);
+  l.play();
+  for (int i = 0; i < 5; ++i) l.m->dao_xiang_xia_yi_bu();
+  dan_li::bao_jing_K = true;
+  l.frames(1);
+  l.m->dao_xiang_xia_yi_bu();
+  EXPECT_TRUE(dan_li::kai_qi_jie_mian_cao_zuo);
+}
+
+TEST(Restart, ReloadsTheLevelsOwnSceneWithFreshCountersAndEndsALentRifleOnceSettled) {
+  level<GM_HB> l(3);
+  dan_li::shi_fou_shi_yong_wu_qi = 1;
+  dan_li::wu_qi = 9;
+  dan_li::zi_ji_wu_qi = 2;
+  l.play();
+  GM_HB::kai_qiang_shu = 4;
+  GM_HB::bao_tou_shu_liang = 2;
+  l.settle();
+  l.press("ren_wu_ui/jie_suan_jie_mian/jie_suan_chong_xin_an_niu");
+  EXPECT_EQ(dan_li::shi_fou_shi_yong_wu_qi, 0);
+  EXPECT_EQ(dan_li::wu_qi, 2);
+  l.frames(1);
+  EXPECT_EQ(l.scene().name(), "he_bian");
+  GM_HB* again = l.scene().find_component<GM_HB>();
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again->jie_suan_bu_zhou, 0);
+  EXPECT_EQ(GM_HB::kai_qiang_shu, 0);
+  EXPECT_EQ(GM_HB::bao_tou_shu_liang, 0);
+  EXPECT_FALSE(GM_HB::ji_sha_zhu_yao_mu_biao);
+  EXPECT_TRUE(dan_li::kai_qi_jie_mian_cao_zuo);
+  EXPECT_EQ(dan_li::dang_qian_guan_ka, 3);
+}
+
+TEST(Return, KeepsTheRunsMedalsAndUnlockOnlyThroughAPayout) {
+  for (const bool claim_first : {false, true}) {
+    level<GM_HB> l(0);
+    GM_HB::bao_tou_shu_liang = 1;
+    l.settle();
+    EXPECT_EQ(dan_li::tong_guo_guan_ka, 1);
+    EXPECT_EQ(dan_li::guan_ka_xun_zhang_shu_liang[0], 1);
+    if (claim_first) l.press("ren_wu_ui/jie_suan_jie_mian/zhi_jie_ling_qu_an_niu");
+    l.m->fan_hui_jie_mian();
+    EXPECT_EQ(dan_li::tong_guo_guan_ka, claim_first ? 1 : 0);
+    EXPECT_EQ(dan_li::guan_ka_xun_zhang_shu_liang[0], claim_first ? 1 : 0);
+    EXPECT_EQ(dan_li::guan_ka_xun_zhang_shu_liang[2], claim_first ? 1 : 0);
+    ASSERT_NE(dan_li::jin_du, nullptr);
+    EXPECT_EQ(dan_li::jin_du->scene_name(), "UI_jie_miao");
+  }
+}
+
+TEST(SetUp, ALevelOfTheOtherCampaignGetsNoGroupAndNoTasks) {
+  level<GM_HB> l(25);
+  EXPECT_EQ(l.m->dang_qian_guan_ka.get(), nullptr);
+  EXPECT_EQ(l.text("ren_wu_ui/ren_wu__mian_ban/ren_wu_1"), "");
+  EXPECT_TRUE(dan_li::kai_qi_jie_mian_cao_zuo);
+  EXPECT_EQ(l.text(clock_text), "05：00");
+}
+
+}  // namespace

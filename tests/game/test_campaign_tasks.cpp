@@ -1,0 +1,162 @@
+// The task evaluators through a real level: quick chains and their windows, a shot that drops two,
+// tasks that are met until lost and what they do to a medal earned before, the one-minute task.
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+#include "campaign_fixture.h"
+
+using campaign_test::level;
+using game::dan_li;
+using game::GM_HB;
+using game::GM_YS;
+
+namespace {
+
+const char* const slot_1 = "ren_wu_ui/you_xi_ren_wu_lie_biao/you_xi_ren_wu_1";
+const char* const slot_2 = "ren_wu_ui/you_xi_ren_wu_lie_biao/you_xi_ren_wu_2";
+
+struct chain {
+  const char* name;
+  int level;
+  bool headshots;                         // the quick-headshot chain, else the quick-kill chain
+  std::vector<std::pair<float, int>> at;  // second of the run, kills (or headshots) in that frame
+  bool met;
+  const char* text;
+};
+
+// Level 5's second task asks for three kills each within eight seconds of the one before; level 9's
+// for two headshots the same way.
+const chain chains[] = {
+    {"ThreeKillsInTime", 5, false, {{1, 1}, {6, 1}, {11, 1}}, true, "完成3次快速击倒"},
+    {"TwoKillsThenTooLate", 5, false, {{1, 1}, {6, 1}, {15, 1}}, false, "完成1次快速击倒"},
+    {"AShotThatDropsTwoCountsBoth", 5, false, {{1, 2}, {6, 1}}, true, "完成3次快速击倒"},
+    {"AChainStartsAgainAfterItsWindow", 5, false, {{1, 1}, {10, 1}, {15, 1}, {20, 1}}, true, "完成3次快速击倒"},
+    {"TwoHeadshotsInTime", 9, true, {{1, 1}, {8, 1}}, true, "完成2次快速击中头部"},
+    {"NineSecondsIsTooLateForAHeadshot", 9, true, {{1, 1}, {10, 1}}, false, "完成1次快速击中头部"},
+};
+
+class QuickChain : public ::testing::TestWithParam<chain> {};
+
+TEST_P(QuickChain, CountsKillsWithinEightSecondsOfTheLast) {
+  const chain c = GetParam();
+  level<GM_HB> l(c.level);
+  float now = 0.0f;
+  for (const auto& [second, count] : c.at) {
+    l.seconds(second - now);
+    now = second;
+    if (c.headshots) GM_HB::bao_tou_shu_liang += count;
+    else GM_HB::ji_sha_shu_liang += count;
+  }
+  l.frames(2);
+  EXPECT_EQ(l.text(slot_2), c.text);
+  EXPECT_EQ(dan_li::guan_ka_xun_zhang_shu_liang[3 * c.level + 1], c.met ? 1 : 0);
+  EXPECT_EQ(l.shown("ren_wu_ui/you_xi_ren_wu_lie_biao/you_xi_gou_2"), c.met);
+}
+
+INSTANTIATE_TEST_SUITE_P(Chains, QuickChain, ::testing::ValuesIn(chains),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+TEST(OneShotDouble, KillsAreCountedPerShotNotPerFrame) {
+  struct kill {
+    int frame, shot, kills;
+  };
+  struct run {
+    std::vector<kill> kills;
+    int doubles;
+  };
+  const run runs[] = {
+      {{{10, 1, 1}, {11, 1, 1}}, 1},             // a bullet's two victims fall a frame apart
+      {{{10, 1, 1}, {120, 2, 1}}, 0},            // two shots, one kill each
+      {{{10, 1, 2}, {11, 1, 1}}, 1},             // three in one shot is one double
+      {{{10, 1, 2}, {120, 2, 1}, {121, 2, 1}}, 2},
+  };
+  for (const run& r : runs) {
+    level<GM_HB> l(6);
+    int frame = 0;
+    for (const kill& k : r.kills) {
+      l.frames(k.frame - frame);
+      frame = k.frame;
+      GM_HB::kai_qiang_shu = k.shot;
+      GM_HB::ji_sha_shu_liang += k.kills;
+    }
+    l.frames(2);
+    // The task closes at its first double; the count goes on, for the score.
+    EXPECT_EQ(l.m->yi_qiang_2_sha_shu, r.doubles);
+    EXPECT_EQ(dan_li::guan_ka_xun_zhang_shu_liang[18], r.doubles > 0 ? 1 : 0);
+  }
+}
+
+TEST(MetUntilLost, LosingATaskTakesBackOnlyThisRunsMedal) {
+  struct loss {
+    int level, medal;
+    const char* slot;
+    bool earned_before;
+    const char* lost_text;
+  };
+  for (const loss c : {loss{2, 7, slot_2, false, "敌人发现了尸体"}, loss{2, 7, slot_2, true, "敌人发现了尸体"},
+                       loss{7, 21, slot_1, false, "只开1一枪:以开2枪"}, loss{7, 21, slot_1, true, "只开1一枪:以开2枪"}}) {
+    level<GM_HB> l(c.level, 1, [&] { dan_li::guan_ka_xun_zhang_shu_liang[c.medal] = c.earned_before ? 1 : 0; });
+    l.frames(2);
+    // Met from the first frame, while nothing has gone wrong.
+    EXPECT_EQ(dan_li::guan_ka_xun_zhang_shu_liang[c.medal], 1) << c.level;
+    if (c.level == 2) GM_HB::you_ren_fa_xian_le = true;
+    else GM_HB::kai_qiang_shu = 2;
+    l.frames(2);
+    EXPECT_EQ(l.text(c.slot), c.lost_text);
+    EXPECT_EQ(l.colour(c.slot), campaign_test::red);
+    EXPECT_EQ(dan_li::guan_ka_xun_zhang_shu_liang[c.medal], c.earned_before ? 1 : 0) << c.level;
+  }
+}
+
+TEST(OneMinute, IsMetByAFallInTheFirstMinuteAndTurnsRedAfterIt) {
+  {
+    level<GM_HB> l(8);
+    l.seconds(50.0f);
+    GM_HB::ji_sha_zhu_yao_mu_biao = true;
+    l.frames(1);
+    EXPECT_EQ(l.text(slot_1), "在一分钟内完成击倒主要目标任务");
+    EXPECT_EQ(l.colour(slot_1), campaign_test::green);
+    EXPECT_EQ(dan_li::guan_ka_xun_zhang_shu_liang[24], 1);
+  }
+  {
+    level<GM_HB> l(8);
+    l.seconds(61.0f);
+    GM_HB::ji_sha_zhu_yao_mu_biao = true;
+    l.frames(1);
+    EXPECT_EQ(l.colour(slot_1), campaign_test::red);
+    EXPECT_EQ(dan_li::guan_ka_xun_zhang_shu_liang[24], 0);
+  }
+}
+
+TEST(Tasks, Level18CountsSixAccidentsAndSaysSo) {
+  level<GM_HB> l(18);
+  EXPECT_EQ(l.text("ren_wu_ui/ren_wu__mian_ban/ren_wu_2"), "完成6次意外击倒");
+  GM_HB::yi_wai_ji_sha_shu_liang = 5;
+  l.frames(1);
+  EXPECT_EQ(dan_li::guan_ka_xun_zhang_shu_liang[55], 0);
+  GM_HB::yi_wai_ji_sha_shu_liang = 6;
+  l.frames(1);
+  EXPECT_EQ(l.text(slot_2), "完成6次意外击倒");
+  EXPECT_EQ(dan_li::guan_ka_xun_zhang_shu_liang[55], 1);
+}
+
+TEST(Tasks, TheShotLimitTextOfEachCampaign) {
+  level<GM_YS> ys(26);
+  GM_YS::kai_qiang_shu = 2;
+  ys.frames(1);
+  EXPECT_EQ(ys.text(slot_1), "只开3一枪:以开2枪");
+}
+
+TEST(Tasks, AMetTaskKeepsTheCountItWasMetWith) {
+  level<GM_HB> l(10);
+  for (int i = 0; i < 5; ++i) {
+    ++GM_HB::bao_tou_shu_liang;
+    l.frames(1);
+  }
+  EXPECT_EQ(l.text(slot_1), "完成3次击中头部");
+  EXPECT_EQ(l.text("ren_wu_ui/jie_suan_jie_mian/jie_suan_1"), "完成3次击中头部");
+}
+
+}  // namespace
