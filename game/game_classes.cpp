@@ -17,12 +17,12 @@ namespace game {
 
 void register_game(engine::class_registry& classes, engine::statics_registry& statics) {
   register_state(classes, statics);
+  register_frontend(classes, statics);
   register_player(classes, statics);
   register_hitzones(classes, statics);
   register_characters(classes, statics);
   register_props(classes, statics);
   register_ads(classes, statics);
-  register_frontend(classes);
 }
 
 void define_settings(engine::settings_store& settings) {

@@ -1,6 +1,5 @@
 #include "game/state/state_classes.h"
 
-#include "game/frontend/jie_mian_UI.h"
 #include "game/mission/GM_HB.h"
 #include "game/mission/GM_YS.h"
 #include "game/mission/GM_gong_chang.h"
@@ -29,9 +28,6 @@ void register_state(engine::class_registry& classes, engine::statics_registry& s
   GM_he_bian::register_statics(statics, "GM_he_bian");
   GM_gong_chang::register_statics(statics, "GM_gong_chang");
   GM_ji_chang::register_statics(statics, "GM_ji_chang");
-  statics.add("jie_mian_UI", {engine::make_static_field("kan_wan_guang_gao_huo_de_jiang_li",
-                                                        &jie_mian_UI::kan_wan_guang_gao_huo_de_jiang_li)});
-  statics.add_reset([] { jie_mian_UI::kan_wan_guang_gao_huo_de_jiang_li = false; });
 }
 
 }  // namespace game
