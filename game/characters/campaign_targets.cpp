@@ -58,8 +58,10 @@ engine::vec3 position(const engine::obj_ref& character) {
   return o ? o->position() : engine::vec3(0.0f);
 }
 
-bool accident_kill(const engine::obj_ref& character) {
-  if (dan_li::kai_qi_jie_mian_cao_zuo || !alive(character)) return false;
+bool accident_kill(const engine::obj_ref& character) { return !dan_li::kai_qi_jie_mian_cao_zuo && crush(character); }
+
+bool crush(const engine::obj_ref& character) {
+  if (!alive(character)) return false;
   with_character(character, [](auto& c, const char*) { die_by_accident(c); });
   return true;
 }

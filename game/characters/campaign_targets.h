@@ -31,6 +31,9 @@ engine::vec3 position(const engine::obj_ref& character);
 /// Health to 0 and the character's accident death, if it is alive and play is not frozen;
 /// true when the kill happened.
 bool accident_kill(const engine::obj_ref& character);
+/// The same for a falling body, which no frozen moment holds: a living character dies at once and
+/// its death counts when play resumes; true when the kill happened.
+bool crush(const engine::obj_ref& character);
 /// Draws the character over to look at `point`, as a sparking power box does.
 void lure(const engine::obj_ref& character, engine::vec3 point);
 /// Makes the character suspicious of `point`, as a shot landing near it does.

@@ -7,10 +7,9 @@
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
-#include "game/characters/TU_guai_wu__zhu_yao_mu_biao.h"
+#include "game/characters/campaign_targets.h"
 #include "game/characters/character_motion.h"
 #include "game/characters/health_by_level.h"
-#include "game/characters/jing_wei.h"
 #include "game/mission/GM_HB.h"
 #include "game/mission/GM_YS.h"
 #include "game/player/UI_wan_jia.h"
@@ -122,24 +121,13 @@ void T::crush() {
   xia_luo_si_wang_yi_ci = false;
   engine::scene& s = owner_scene();
   const engine::vec3 own = owner().position();
-  _jin_wei.clear();
-  _te_shu_ren.clear();
-  for (engine::object* o : s.find_by_tag("jin_wei")) {
-    auto* g = o->get<jing_wei>();
-    if (!g) continue;
-    _jin_wei.emplace_back(o);
-    if (glm::length(o->position() - own) > crush_radius) continue;
-    g->sheng_ming = 0;
-    g->za_si_ren();
-  }
-  for (engine::object* o : s.find_by_tag("te_shu_ren")) {
-    auto* t = o->get<TU_guai_wu__zhu_yao_mu_biao>();
-    if (!t) continue;
-    _te_shu_ren.emplace_back(o);
-    if (glm::length(o->position() - own) > crush_radius) continue;
-    t->sheng_ming = 0;
-    t->za_si_ren();
-  }
+  // The same living check as the props: one the rifle already killed, whose fall waits behind the
+  // bullet camera, is not crushed a second time as an accident.
+  _jin_wei = campaign_targets::living_guards(s);
+  _te_shu_ren = campaign_targets::living_main_targets(s);
+  for (const auto* list : {&_jin_wei, &_te_shu_ren})
+    for (const engine::obj_ref& c : *list)
+      if (glm::length(campaign_targets::position(c) - own) <= crush_radius) campaign_targets::crush(c);
 }
 
 void T::radio(float dt) {

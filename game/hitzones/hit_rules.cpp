@@ -12,6 +12,8 @@ bool kill_camera_condition() {
 }
 
 void start_bullet_camera() {
+  // Only a freeze this kill put on is the bullet camera's to lift; a panel already up stays up.
+  if (!dan_li::kai_qi_jie_mian_cao_zuo) UI_wan_jia::kill_froze_play = true;
   dan_li::kai_qi_jie_mian_cao_zuo = true;
   UI_wan_jia::ji_sha_shi_ke_K = true;
 }

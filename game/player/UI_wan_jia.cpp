@@ -236,7 +236,7 @@ void UI_wan_jia::setup() {
   JSQ = 0.0f;
   mo_ren_bei_shu = 63;
   ji_sha_shi_ke_K = false;
-  froze_play_ = false;
+  kill_froze_play = false;
   rig::show(guan_zi_zi_dan, false);
   rig::show(zi_dan, false);
   kai_shi_ting_yi_xia_ji_shi_qi = 0.0f;

@@ -26,6 +26,9 @@ class UI_wan_jia : public engine::component_of<UI_wan_jia> {
 
   /// The bullet camera is running: set by a hit zone on a deciding kill, cleared by the rig.
   static inline bool ji_sha_shi_ke_K = false;
+  /// The deciding kill found play open and froze it: the closing shot hands play back. A panel that
+  /// was already up at the kill keeps play frozen.
+  static inline bool kill_froze_play = false;
   /// Characters raising the alarm right now; the rig shows the alarm picture while it is above 0.
   static inline int bao_jing_shu_liang = 0;
 
@@ -221,8 +224,6 @@ class UI_wan_jia : public engine::component_of<UI_wan_jia> {
 
   engine::comp_ref<engine::animator> rifle_animator_;
   engine::comp_ref<engine::animator> opening_animator_;
-  // The kill sequence froze play through the menu-open flag; the bullet camera releases only that freeze.
-  bool froze_play_ = false;
   // The desktop's right button holds the scope: what its last edges asked for, until the scope is
   // there (-1 nothing, 0 down, 1 up), and a lowering still owed by a click shorter than a frame.
   int scope_wish_ = -1;

@@ -43,8 +43,6 @@ void UI_wan_jia::bullet_camera_step() {
     if (guan_zi) guan_zi->set_local_position(guan_zi_wei_zi);
     if (zi_dan) zi_dan->set_local_position(zi_dan_wei_zi);
     play_clip(_AudioSource_, yin_yue_ZU, 1);
-    // The kill that started the replay froze play; the closing shot hands play back.
-    froze_play_ = true;
   }
   if (!ju_ji_dong_hua_jie_shu::dong_hua_jie_shu) return;
 
@@ -64,9 +62,9 @@ void UI_wan_jia::bullet_camera_step() {
 
   if (JSQ_K) {
     // Only the freeze the kill put on is lifted: a panel that opened during the closing shot stays open.
-    if (froze_play_) {
+    if (kill_froze_play) {
       dan_li::kai_qi_jie_mian_cao_zuo = false;
-      froze_play_ = false;
+      kill_froze_play = false;
     }
     JSQ += dt;
     if (JSQ < closing_seconds) return;

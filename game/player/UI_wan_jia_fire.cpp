@@ -81,7 +81,6 @@ void UI_wan_jia::ju_ji_qiang_she_xian() {
   const engine::vec3 direction = main ? main->owner().forward() : eye->forward();
   std::vector<engine::scene_hit> hits;
   s.ray_all(origin, direction, shot_range, hits);
-  const bool play_was_open = !dan_li::kai_qi_jie_mian_cao_zuo;
   for (const engine::scene_hit& h : hits) {
     engine::object* o = h.hit_object;
     if (!o || o->destroyed()) continue;
@@ -106,8 +105,6 @@ void UI_wan_jia::ju_ji_qiang_she_xian() {
       li_zi_ren_S = next_slot(li_zi_ren_S);
     }
   }
-  // A kill of this shot that starts the bullet camera freezes play; the camera releases that freeze.
-  if (play_was_open && dan_li::kai_qi_jie_mian_cao_zuo && ji_sha_shi_ke_K) froze_play_ = true;
 }
 
 void UI_wan_jia::play_impact(const std::vector<engine::obj_ref>& pool, int slot, engine::vec3 point,

@@ -20,6 +20,7 @@ void register_player(engine::class_registry& classes, engine::statics_registry& 
               {engine::make_static_field("dong_hua_jie_shu", &ju_ji_dong_hua_jie_shu::dong_hua_jie_shu)});
   statics.add_reset([] {
     UI_wan_jia::ji_sha_shi_ke_K = false;
+    UI_wan_jia::kill_froze_play = false;
     UI_wan_jia::bao_jing_shu_liang = 0;
     ju_ji_dong_hua_jie_shu::dong_hua_jie_shu = false;
   });

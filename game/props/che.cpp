@@ -3,6 +3,7 @@
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "game/characters/campaign_targets.h"
+#include "game/state/dan_li.h"
 
 namespace game {
 
@@ -39,10 +40,18 @@ void che::ji_zhong() {
 
 void che::dao_wei() { yi_dong_K = false; }
 
+void che::hold_roll(bool hold) {
+  if (!animator_ || hold == roll_held_) return;
+  roll_held_ = hold;
+  animator_->enabled = !hold;
+}
+
 void che::step() {
-  if (!yi_dong_K) return;
-  // It keeps rolling while play is frozen; the kill helper refuses then, and a victim already
-  // crushed in an earlier frame is no longer alive, so nobody is counted twice.
+  // Frozen play holds the roll where it is, as the other props hold their effect: rolling on, the
+  // truck would pass its victims while no kill may be counted, and they would live for good.
+  hold_roll(yi_dong_K && dan_li::kai_qi_jie_mian_cao_zuo);
+  if (!yi_dong_K || dan_li::kai_qi_jie_mian_cao_zuo) return;
+  // A victim already crushed in an earlier frame is no longer alive, so nobody is counted twice.
   const engine::vec3 here = owner().position();
   _jin_wei = campaign_targets::living_guards(owner_scene());
   _te_shu_ren = campaign_targets::living_main_targets(owner_scene());

@@ -33,8 +33,12 @@ class che : public engine::component_of<che> {
   void dao_wei();
 
  private:
+  /// Stops or restarts the roll's animation while play is frozen.
+  void hold_roll(bool hold);
+
   engine::animator* animator_ = nullptr;
   engine::collider* collider_ = nullptr;
+  bool roll_held_ = false;
 };
 
 }  // namespace game

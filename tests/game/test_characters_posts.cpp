@@ -125,6 +125,31 @@ TEST(HighGuard, ItsDeathSendsItDownOntoTheLandingWhereItCrushesThoseWithinFiveOn
   }
 }
 
+// The rifle's kill of a main target freezes play behind the bullet camera; a guard the same volley
+// killed waits there for its fall. The high guard, killed too, falls meanwhile and lands on both: the
+// dead guard is no accident, the living target beside it is, counted once play resumes.
+TEST(HighGuard, ItsLandingCrushesOnlyTheLivingWhilePlayIsFrozen) {
+  yard y(json::array({high_guard(), character("shot", "jing_wei", {31, 0, 30}),
+                      character("boss", "TU_guai_wu__zhu_yao_mu_biao", {30, 0, 32})}));
+  auto& h = y.get<jin_wei_GAO_KONG>("gao");
+  auto& shot = y.get<jing_wei>("shot");
+  y.frames(5);
+  game::dan_li::kai_qi_jie_mian_cao_zuo = true;
+  shot.sheng_ming = 0;
+  h.sheng_ming = 0;
+  y.frozen(1);
+  engine::deliver(y.at("gao"), "xia_luo");
+  y.frozen(400);
+  ASSERT_FALSE(h.xia_luo_si_wang_yi_ci) << "it landed behind the frozen moment";
+  EXPECT_LE(y.get<TU_guai_wu__zhu_yao_mu_biao>("boss").sheng_ming, 0);
+  game::dan_li::kai_qi_jie_mian_cao_zuo = false;
+  y.frames(3);
+  EXPECT_FALSE(shot.huo_zhe);
+  EXPECT_FALSE(y.get<TU_guai_wu__zhu_yao_mu_biao>("boss").huo_zhe);
+  EXPECT_EQ(GM_HB::yi_wai_ji_sha_shu_liang, 1) << "only the target was an accident";
+  EXPECT_EQ(GM_YS::yi_wai_ji_sha_shu_liang, 1);
+}
+
 // ---------------------------------------------------------------- enemy sniper
 
 TEST(EnemySniper, IsDownAtOneHealthAndCountsItOnce) {

@@ -220,27 +220,29 @@ TEST(Vehicle, StartNoiseReachesFifteenOnce) {
   EXPECT_FALSE(w.guard().zi_dan_da_dao_fu_jin_K);
 }
 
-// The truck strikes every frame it rolls, frozen or not. A victim counts once, when it dies, and
-// nothing at all while play is frozen.
-TEST(Vehicle, CountsEachVictimOnceAndNothingWhileFrozen) {
+// A victim counts once, when it dies. While play is frozen the truck holds its roll, so a guard on
+// its path is neither crushed uncounted nor passed by for good: the roll goes on when play does.
+TEST(Vehicle, CountsEachVictimOnceAndHoldsItsRollWhilePlayIsFrozen) {
   prop_world w("prop_hazards");
   w.place("g", "che/che_ti", {0, 0, 2.0f});
+  w.place("t", "che/che_ti", {0, 0, 15.0f});
   w.hit("che/che_ti");
   w.gw.frames(30);
   EXPECT_LE(w.guard().sheng_ming, 0);
   EXPECT_EQ(prop_world::accidents(), 1);
 
-  // The target stands further along the path; the truck reaches it while a panel is open.
-  w.place("t", "che/che_ti", {0, 0, 1.0f});
+  // A panel opens before the truck reaches the target, and stays open longer than the whole roll.
   game::dan_li::kai_qi_jie_mian_cao_zuo = true;
-  w.gw.frames(3);
+  const float z_at_freeze = w.at("che/che_ti").local_position().z;
+  w.gw.frames(400);
+  EXPECT_FLOAT_EQ(w.at("che/che_ti").local_position().z, z_at_freeze) << "the roll waits for play";
   EXPECT_GT(w.target().sheng_ming, 0);
   EXPECT_EQ(prop_world::accidents(), 1);
   game::dan_li::kai_qi_jie_mian_cao_zuo = false;
-  w.place("t", "che/che_ti", {0, 0, 1.0f});
-  w.gw.frames(1);
-  EXPECT_LE(w.target().sheng_ming, 0);
+  w.gw.frames(300);
+  EXPECT_LE(w.target().sheng_ming, 0) << "the truck rolled on over the target";
   EXPECT_EQ(prop_world::accidents(), 2);
+  EXPECT_FALSE(w.get<game::che>("che/che_ti").yi_dong_K);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/components/animator.h"
 #include "engine/components/audio_source.h"
 #include "game/characters/TU_guai_wu__zhu_yao_mu_biao.h"
+#include "game/hitzones/hit_rules.h"
 #include "game/player/ju_ji_dong_hua_jie_shu.h"
 #include "game/player/zi_dan.h"
 #include "game/state/dan_li.h"
@@ -17,10 +18,7 @@ using rifle_test::rifle_world;
 namespace {
 
 // What a hit zone does on a deciding kill.
-void start_kill_camera() {
-  dan_li::kai_qi_jie_mian_cao_zuo = true;
-  UI_wan_jia::ji_sha_shi_ke_K = true;
-}
+void start_kill_camera() { game::hit_rules::start_bullet_camera(); }
 
 TEST(BulletCamera, OpeningFlightAndClosingTakeTheirFramesAtSixtyFramesASecond) {
   rifle_world rw;
@@ -87,6 +85,19 @@ TEST(BulletCamera, APanelOpenedDuringTheClosingShotStaysOpen) {
   rw.frames(200);
   EXPECT_FALSE(UI_wan_jia::ji_sha_shi_ke_K);
   EXPECT_TRUE(dan_li::kai_qi_jie_mian_cao_zuo);
+}
+
+TEST(BulletCamera, APanelUpAtTheKillStaysUpAfterTheClosingShot) {
+  rifle_world rw;
+  ASSERT_EQ(rw.build(rifle_test::rig_scene()), "");
+  auto& rig = rw.rig();
+  rw.frames(15);
+  dan_li::kai_qi_jie_mian_cao_zuo = true;  // the settlement panel is up
+  start_kill_camera();
+  rw.frames_until([&] { return rig.JSQ_K; }, 400);
+  rw.frames(200);
+  EXPECT_FALSE(UI_wan_jia::ji_sha_shi_ke_K) << "the replay ran to its end";
+  EXPECT_TRUE(dan_li::kai_qi_jie_mian_cao_zuo) << "the panel still holds play";
 }
 
 TEST(BulletCamera, ADecidingKillDuringTheClosingShotDoesNotFreezePlayForGood) {
