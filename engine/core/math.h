@@ -17,6 +17,10 @@ inline constexpr vec3 world_up{0.0f, 1.0f, 0.0f};
 inline constexpr vec3 world_forward{0.0f, 0.0f, 1.0f};
 inline constexpr vec3 world_right{1.0f, 0.0f, 0.0f};
 
+/// `v` cut toward zero into an int; NaN gives 0 and values beyond the int range stop at its ends.
+/// Every float that becomes a whole number goes through here: a plain cast of 1e30 is undefined.
+int to_int_toward_zero(double v);
+
 /// Rotation from Euler angles in degrees (x pitch, y yaw, z roll).
 quat euler_to_quat(vec3 degrees);
 /// Euler angles in degrees, each in [0, 360), that give back the same rotation.

@@ -84,6 +84,7 @@ void world::finish_load(pending_load& p) {
   if (!err.empty()) {
     p.handle->error_ = err;
     log.write("scene load failed: " + err);
+    return;
   }
   p.handle->progress_ = 1.0f;
   p.handle->done_ = true;

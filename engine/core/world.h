@@ -39,10 +39,12 @@ struct world_config {
   settings_store* settings = nullptr;
 };
 
-/// The handle of a scene load: done flag and progress from 0 to 1.
+/// The handle of a scene load: done flag and progress from 0 to 1. A load that failed is not done:
+/// it reads failed, its progress stays where it stopped and error() says why.
 class scene_load {
  public:
   bool done() const { return done_; }
+  bool failed() const { return !error_.empty(); }
   float progress() const { return progress_; }
   const std::string& scene_name() const { return name_; }
   /// Why the load failed ("" while it runs and when it succeeded).

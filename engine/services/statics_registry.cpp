@@ -10,7 +10,13 @@ void statics_registry::add(std::string class_name, std::vector<field_info> field
       for (auto& f : fields) c.fields.push_back(std::move(f));
       return;
     }
-  classes_.push_back({std::move(class_name), std::move(fields)});
+  classes_.push_back({std::move(class_name), std::move(fields), {}});
+}
+
+void statics_registry::add_check(const std::string& class_name, std::function<std::string()> check) {
+  add(class_name, {});
+  for (auto& c : classes_)
+    if (c.name == class_name) c.checks.push_back(std::move(check));
 }
 
 void statics_registry::reset_all() const {
@@ -53,7 +59,8 @@ std::string statics_registry::set(std::string_view name, const json& value) {
     if (c.name != cls) continue;
     for (auto& f : c.fields) {
       if (f.name != field_name) continue;
-      json whole = f.read(nullptr);
+      const json before = f.read(nullptr);
+      json whole = before;
       json* slot = &whole;
       for (std::size_t i : indices) {
         if (!slot->is_array() || i >= slot->size())
@@ -63,6 +70,12 @@ std::string statics_registry::set(std::string_view name, const json& value) {
       *slot = value;
       const std::string err = f.write(nullptr, whole, [](const std::string&) { return nullptr; });
       if (!err.empty()) return std::string(name) + ": " + err;
+      for (const auto& check : c.checks) {
+        const std::string problem = check();
+        if (problem.empty()) continue;
+        f.write(nullptr, before, [](const std::string&) { return nullptr; });
+        return std::string(name) + ": " + problem;
+      }
       return "";
     }
     return "unknown static \"" + std::string(name) + "\"";

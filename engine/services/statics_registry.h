@@ -13,12 +13,17 @@ namespace engine {
 struct static_class {
   std::string name;
   std::vector<field_info> fields;
+  /// Tests the class's statics must pass after a set(); each gives "" or what is wrong.
+  std::vector<std::function<std::string()>> checks;
 };
 
 class statics_registry {
  public:
   /// Adds (or extends) the statics of one class.
   void add(std::string class_name, std::vector<field_info> fields);
+  /// Adds a test that every set() of this class's statics must pass; a value that fails it is
+  /// refused and the old one kept. The test gives "" or one line on what is wrong.
+  void add_check(const std::string& class_name, std::function<std::string()> check);
   /// Adds a function that puts statics back to their start-of-process values.
   void add_reset(std::function<void()> reset) { resets_.push_back(std::move(reset)); }
   /// Runs every reset function.

@@ -5,15 +5,16 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/core/object_ref.h"
 
 namespace game::hit_rules {
 
 /// The damage less a fifth of it, the fifth cut toward zero after a single-precision product.
-inline int minus_20(int d) { return d - static_cast<int>(0.2f * static_cast<float>(d)); }
+inline int minus_20(int d) { return d - engine::to_int_toward_zero(0.2f * static_cast<float>(d)); }
 /// The damage less half of it, the half cut toward zero after a single-precision product.
-inline int minus_50(int d) { return d - static_cast<int>(0.5f * static_cast<float>(d)); }
+inline int minus_50(int d) { return d - engine::to_int_toward_zero(0.5f * static_cast<float>(d)); }
 
 /// Lowers health by `loss`. A loss below 0 (armour stronger than the bullet) leaves health as it
 /// was: a shot never heals.

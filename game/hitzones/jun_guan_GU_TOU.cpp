@@ -9,7 +9,7 @@ namespace {
 using Z = jun_guan_GU_TOU;
 
 // The body armour stops more than its own value: 1.2 times it on the chest, 1.5 times lower down.
-int armour_term(int a, float share) { return static_cast<int>(static_cast<float>(a) * share + static_cast<float>(a)); }
+int armour_term(int a, float share) { return engine::to_int_toward_zero(static_cast<float>(a) * share + static_cast<float>(a)); }
 }  // namespace
 
 void Z::describe(engine::class_builder<Z>& b) {

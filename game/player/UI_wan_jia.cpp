@@ -161,7 +161,7 @@ int UI_wan_jia::shot_damage() {
   int row = 0;
   float level = 0.0f;
   rifle_row_and_level(row, level);
-  return static_cast<int>(dan_li::upgraded_attribute(row, 0, level));
+  return engine::to_int_toward_zero(dan_li::upgraded_attribute(row, 0, level));
 }
 
 int UI_wan_jia::view_row(int level_code) { return std::clamp(level_code, 0, level_rows - 1); }
@@ -176,7 +176,7 @@ void UI_wan_jia::read_rifle_attributes() {
   int row = 0;
   float level = 0.0f;
   rifle_row_and_level(row, level);
-  zui_da_dan_rong = static_cast<int>(dan_li::upgraded_attribute(row, 3, level));
+  zui_da_dan_rong = engine::to_int_toward_zero(dan_li::upgraded_attribute(row, 3, level));
   kai_huo_jian_ge = dan_li::interval_in_play(row, level);
   hou_zuo_li_tai_qiang = dan_li::upgraded_attribute(row, 1, level);
 }

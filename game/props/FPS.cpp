@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/math.h"
 #include "engine/core/world.h"
 #include "engine/services/label_sink.h"
 
@@ -39,7 +40,7 @@ void FPS::step() {
 }
 
 void FPS::draw_labels(engine::label_sink& labels) {
-  labels.add(m_fps, "FPS: " + std::to_string(static_cast<int>(std::trunc(m_FPS))), m_style_color, m_style_font_size);
+  labels.add(m_fps, "FPS: " + std::to_string(engine::to_int_toward_zero(m_FPS)), m_style_color, m_style_font_size);
 }
 
 }  // namespace game

@@ -1,7 +1,9 @@
 #include "game/props/ju_qing_wen_zi.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/core/utf8_text.h"
@@ -34,7 +36,7 @@ void ju_qing_wen_zi::step() {
   const auto length = static_cast<float>(engine::utf8_length(xian_shi_wen_zi));
   if (speed < length) {
     if (auto* t = _Text.get())
-      t->text = engine::utf8_prefix(xian_shi_wen_zi, static_cast<std::size_t>(std::trunc(speed)) + 1);
+      t->text = engine::utf8_prefix(xian_shi_wen_zi, static_cast<std::size_t>(std::max(0, engine::to_int_toward_zero(speed))) + 1);
     speed += characters_per_second * dt;
     return;
   }

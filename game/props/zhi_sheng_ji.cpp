@@ -4,6 +4,7 @@
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
+#include "game/characters/health_by_level.h"
 #include "game/mission/GM_he_bian.h"
 #include "game/mission/GM_ji_chang.h"
 #include "game/props/prop_effects.h"
@@ -92,7 +93,7 @@ void zhi_sheng_ji::setup() {
   body_ = owner().get<engine::rigid_body>();
   // It hovers until a missile brings it down.
   if (body_) body_->set_use_gravity(false);
-  sheng_ming = dan_li::dang_qian_guan_ka * 30 + 150;
+  sheng_ming = health_by_level::linear(30, dan_li::dang_qian_guan_ka, 150);
   // A helicopter placed without its two route points (the loader refuses such a scene; code may
   // not) attacks from where it stands rather than fly toward nothing.
   if (dian_wei_qian.size() < 2 || !dian_wei_qian[0] || !dian_wei_qian[1]) you_xi_bu_zhou = step_attacking;

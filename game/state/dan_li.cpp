@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "engine/core/field.h"
 #include "engine/core/world.h"
@@ -131,7 +132,7 @@ void dan_li::bao_cun_shu_ju() {
   b.set("Wu_Qi", wu_qi);
   b.set("Zi_ji_wu_qi", zi_ji_wu_qi);
   for (int i = 0; i < rifle_count; ++i)
-    b.set("ju_ji_qiang_deng_ji" + std::to_string(i), static_cast<int>(ju_ji_qiang_shu_xing[i][upgrade_column]));
+    b.set("ju_ji_qiang_deng_ji" + std::to_string(i), engine::to_int_toward_zero(ju_ji_qiang_shu_xing[i][upgrade_column]));
   for (int i = 0; i < rifle_count; ++i)
     b.set("ju_ji_qiang_huo_de" + std::to_string(i), _ju_ji_qiang_huo_de[i] == 1 ? 1 : 0);
   for (int k = 0; k < medal_flag_count; ++k)
@@ -161,6 +162,41 @@ void dan_li::jia_zai_shu_ju() {
     guan_ka_xun_zhang_shu_liang[k] = s.get("guan_ka_xun_zhang_shu_liang_huo_de" + std::to_string(k), 0) == 1 ? 1 : 0;
 }
 
+namespace {
+struct attribute_range {
+  const char* meaning;
+  float lowest, highest;
+};
+// Wide enough for any rifle a level could want, narrow enough that the upgraded values (base plus
+// base x growth x level) stay well inside the int range they are cut into.
+constexpr attribute_range attribute_ranges[dan_li::attribute_columns] = {
+    {"damage", 0, 100000},        {"recoil lift", 0, 90},      {"fire interval", 0, 60},
+    {"magazine size", 0, 1000},   {"unused", -1e6f, 1e6f},     {"unused", -1e6f, 1e6f},
+    {"upgrade level", 0, 10},     {"upgrade price", 0, 1e9f},  {"growth rate", 0, 10},
+};
+
+std::string number_text(double v) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", v);
+  return text;
+}
+}  // namespace
+
+std::string dan_li::catalogue_problem() {
+  for (int r = 0; r < rifle_count; ++r)
+    for (int c = 0; c < attribute_columns; ++c) {
+      const float v = ju_ji_qiang_shu_xing[r][c];
+      const attribute_range& range = attribute_ranges[c];
+      if (v >= range.lowest && v <= range.highest) continue;
+      return "ju_ji_qiang_shu_xing[" + std::to_string(r) + "][" + std::to_string(c) + "] (" + range.meaning + ") is " +
+             number_text(v) + ", outside " + number_text(range.lowest) + " to " + number_text(range.highest);
+    }
+  if (shi_yong_qian_xie_deng_ji < 0 || shi_yong_qian_xie_deng_ji > max_upgrade_level)
+    return "shi_yong_qian_xie_deng_ji (lent rifle's upgrade level) is " + std::to_string(shi_yong_qian_xie_deng_ji) +
+           ", outside 0 to " + std::to_string(max_upgrade_level);
+  return "";
+}
+
 float dan_li::upgraded_attribute(int rifle, int column, float level) {
   rifle = std::clamp(rifle, 0, rifle_count - 1);
   // A magazine holds whole rounds from the start: its base is cut before it grows.
@@ -185,12 +221,23 @@ void dan_li::register_statics(engine::statics_registry& statics) {
   load_handle.type = "scene load";
   load_handle.read = [](const void*) -> engine::json {
     if (!jin_du) return nullptr;
-    return {{"scene", jin_du->scene_name()}, {"done", jin_du->done()}, {"progress", jin_du->progress()}};
+    return {{"scene", jin_du->scene_name()},
+            {"done", jin_du->done()},
+            {"failed", jin_du->failed()},
+            {"progress", jin_du->progress()}};
   };
   load_handle.write = [](void*, const engine::json&, const engine::ref_resolver&) -> std::string {
     return "is a scene load handle and cannot be set";
   };
   load_handle.copy = [](const void*, void*, const engine::ref_remap&) {};
+  // The asset load at start-up fills these slots after the command line is read, so a value set
+  // there would silently vanish: refuse it instead.
+  const auto asset_slot = [](engine::field_info f) {
+    f.write = [](void*, const engine::json&, const engine::ref_resolver&) -> std::string {
+      return "is an asset slot, filled from content/assets at start-up, and cannot be set";
+    };
+    return f;
+  };
   statics.add("dan_li", {
       make_static_field("shi_fou_shi_yong_wu_qi", &shi_fou_shi_yong_wu_qi),
       make_static_field("wu_qi", &wu_qi),
@@ -214,11 +261,12 @@ void dan_li::register_statics(engine::statics_registry& statics) {
       make_static_field("qiang_xie_de_fen", &qiang_xie_de_fen),
       make_static_field("_ju_ji_qiang_huo_de", &_ju_ji_qiang_huo_de),
       make_static_field("ju_ji_qiang_bei_jing", &ju_ji_qiang_bei_jing),
-      make_static_field("ju_ji_qiang_MO_XING", &ju_ji_qiang_MO_XING),
-      make_static_field("xiao_yin_kai_huo", &xiao_yin_kai_huo),
+      asset_slot(make_static_field("ju_ji_qiang_MO_XING", &ju_ji_qiang_MO_XING)),
+      asset_slot(make_static_field("xiao_yin_kai_huo", &xiao_yin_kai_huo)),
       make_static_field("guan_ka_xun_zhang_shu_liang", &guan_ka_xun_zhang_shu_liang),
   });
   statics.add_reset(&dan_li::reset);
+  statics.add_check("dan_li", &dan_li::catalogue_problem);
 }
 
 }  // namespace game

@@ -69,6 +69,9 @@ class dan_li {
   /// Adds every static to the registry, with reset().
   static void register_statics(engine::statics_registry& statics);
 
+  /// "" or which rifle attribute (or lent-rifle level) lies outside the range the game can play with.
+  static std::string catalogue_problem();
+
   /// The upgraded value of a rifle attribute: base + base x growth x level, cut to a whole number for
   /// damage (column 0) and magazine (column 3, whose base is whole rounds). Recoil (column 1) falls
   /// instead of growing.

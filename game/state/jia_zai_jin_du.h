@@ -18,7 +18,13 @@ class jia_zai_jin_du : public engine::component_of<jia_zai_jin_du> {
   void step() override;
 
  private:
+  /// A failed load shows on the bar for a moment; true while it does.
+  bool show_failure();
+
   long long last_step_frame_ = -2;
+  engine::vec4 bar_colour_{1.0f};
+  bool showing_failure_ = false;
+  float failure_time_ = 0.0f;
 };
 
 }  // namespace game

@@ -76,3 +76,18 @@ TEST(Slerp, TakesTheShortArcAndClamps) {
   EXPECT_NEAR(angle_between(rotate_toward(quat(1, 0, 0, 0), c, 30.0f), quat(1, 0, 0, 0)), 30.0f, 0.01f);
   expect_same_rotation(rotate_toward(quat(1, 0, 0, 0), c, 200.0f), c);
 }
+
+TEST(WholeNumbers, FloatsAreCutTowardZeroAndHeldAtTheEndsOfTheIntRange) {
+  const struct {
+    double in;
+    int out;
+  } cases[] = {
+      {2.9, 2},           {-2.9, -2},          {0.0, 0},
+      {1e30, INT_MAX},    {-1e30, INT_MIN},    {2147483648.0, INT_MAX},
+      {std::nan(""), 0},  {HUGE_VAL, INT_MAX}, {-HUGE_VAL, INT_MIN},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.in);
+    EXPECT_EQ(engine::to_int_toward_zero(c.in), c.out);
+  }
+}

@@ -183,7 +183,9 @@ TEST(SceneLoad, AFailedLoadKeepsTheCurrentSceneAndSaysWhy) {
   ASSERT_EQ(f.w->load_scene_now("other"), "");
   auto handle = f.w->load_scene("broken");
   f.frames(1);
-  EXPECT_TRUE(handle->done());
+  EXPECT_FALSE(handle->done());
+  EXPECT_TRUE(handle->failed());
+  EXPECT_LT(handle->progress(), 1.0f);
   EXPECT_NE(handle->error().find("scenes/broken.json: object \"x\": field \"probe.speed\": expected float"), std::string::npos)
       << handle->error();
   EXPECT_EQ(f.scene().name(), "other");

@@ -218,4 +218,29 @@ TEST(LoadingScreen, ClosesItselfATenthOfASecondAfterTheLoadAndEveryTimeItIsShown
   }
 }
 
+// A change to a scene that cannot load must not look finished: the handle reads failed, the bar
+// stops short and turns red, and after a moment the screen gives the old scene back.
+TEST(LoadingScreen, AFailedLoadReadsFailedAndShowsOnTheBar) {
+  game_world gw;
+  ASSERT_EQ(gw.add(loading_screen), "");
+  engine::object& screen = *gw.scene().find("jia_zai_jin_du");
+  auto* bar = gw.scene().find("jia_zai_jing_du_tiao")->get<engine::ui_image>();
+  gw.frames(1);
+  dan_li::jia_zai_chuang_jing("no_such_scene");
+  gw.frames(2);
+  ASSERT_NE(dan_li::jin_du, nullptr);
+  EXPECT_TRUE(dan_li::jin_du->failed());
+  EXPECT_FALSE(dan_li::jin_du->done());
+  const auto dumped = game_test::registries().statics.dump()["dan_li"]["jin_du"];
+  EXPECT_EQ(dumped["failed"], true);
+  EXPECT_EQ(dumped["done"], false);
+  EXPECT_LT(dumped["progress"].template get<float>(), 1.0f);
+  EXPECT_TRUE(screen.active_self()) << "the failure stays on screen";
+  EXPECT_LT(bar->fill_amount, 1.0f);
+  EXPECT_EQ(bar->color, engine::vec4(1, 0, 0, 1));
+  const int hidden_after = frames_until_hidden(gw, screen, 300);
+  EXPECT_NEAR(hidden_after, 2 * 60, 3);
+  EXPECT_EQ(gw.scene().find("jia_zai_jin_du"), &screen) << "the old scene plays on";
+}
+
 }  // namespace
