@@ -12,6 +12,7 @@
 #include "app/run_flags.h"
 #include "app/start_flags.h"
 #include "engine/core/world.h"
+#include "engine/picture/picture_builder.h"
 #include "engine/runner/input_source.h"
 #include "engine/runner/presenter.h"
 #include "platform/screenshot.h"
@@ -64,7 +65,8 @@ class window_presenter final : public engine::presenter {
       : session_(session), flags_(flags), data_dir_(std::move(data_dir)) {}
 
   bool present(engine::world& w, long long frame, float dt) override {
-    session_.draw(w, dt);
+    painter_.fill(w, picture_);
+    session_.draw(picture_, w.assets, dt);
     const long long frames = frame + 1;
     if (flags_.screenshot.first > 0 && frames == flags_.screenshot.first) {
       if (std::string err = session_.screenshot(flags_.screenshot.second); !err.empty()) {
@@ -103,6 +105,8 @@ class window_presenter final : public engine::presenter {
   platform::window_session& session_;
   const run_flags& flags_;
   std::string data_dir_;
+  engine::picture_builder painter_;
+  engine::frame_picture picture_;
   double last_ = platform::seconds_now();
   std::vector<double> frame_ms_;
   std::string error_;

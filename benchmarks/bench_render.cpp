@@ -10,6 +10,7 @@
 #include "engine/components/engine_classes.h"
 #include "engine/core/world.h"
 #include "engine/demo/demo_classes.h"
+#include "engine/picture/picture_builder.h"
 #include "platform/window_session.h"
 
 namespace {
@@ -19,6 +20,8 @@ struct render_fixture {
   engine::statics_registry statics;
   std::unique_ptr<engine::world> world;
   platform::window_session session;
+  engine::picture_builder painter;
+  engine::frame_picture picture;
   std::string error;
 
   render_fixture(const std::string& content_dir, const std::string& scene) {
@@ -48,13 +51,15 @@ void render_frames(benchmark::State& state, const std::string& content_dir, cons
   for (int i = 0; i < 30; ++i) {
     f.session.pump(*f.world);
     f.world->frame(1.0f / 60.0f);
-    f.session.draw(*f.world, 1.0f / 60.0f);
+    f.painter.fill(*f.world, f.picture);
+    f.session.draw(f.picture, f.world->assets, 1.0f / 60.0f);
     f.session.present();
   }
   for (auto _ : state) {
     f.session.pump(*f.world);
     f.world->frame(1.0f / 60.0f);
-    f.session.draw(*f.world, 1.0f / 60.0f);
+    f.painter.fill(*f.world, f.picture);
+    f.session.draw(f.picture, f.world->assets, 1.0f / 60.0f);
     f.session.present();
   }
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);

@@ -5,10 +5,8 @@
 
 #include <SDL.h>
 
-#include "engine/components/audio_source.h"
-#include "engine/core/object.h"
-#include "engine/core/scene.h"
-#include "engine/core/world.h"
+#include "engine/picture/frame_picture.h"
+#include "engine/services/asset_library.h"
 #include "platform/sound_synth.h"
 
 namespace platform {
@@ -51,10 +49,11 @@ void audio_output::pause(bool paused) {
   if (device_) SDL_PauseAudioDevice(device_, paused ? 1 : 0);
 }
 
-std::shared_ptr<const std::vector<float>> audio_output::clip(engine::world& w, const std::string& path) {
+std::shared_ptr<const std::vector<float>> audio_output::clip(const engine::asset_library& assets,
+                                                             const std::string& path) {
   if (auto it = clips_.find(path); it != clips_.end()) return it->second;
   std::shared_ptr<const std::vector<float>> samples;
-  if (const auto* d = w.assets.find(path)) {
+  if (const auto* d = assets.find(path)) {
     std::string err;
     auto s = synthesise(*d, rate_, err);
     if (!err.empty()) std::fprintf(stderr, "sniper: sound \"%s\": %s\n", path.c_str(), err.c_str());
@@ -64,7 +63,7 @@ std::shared_ptr<const std::vector<float>> audio_output::clip(engine::world& w, c
   return samples;
 }
 
-void audio_output::sync(engine::world& w) {
+void audio_output::sync(const engine::frame_picture& picture, const engine::asset_library& assets) {
   if (!device_) return;
   struct wanted {
     std::uint64_t key;
@@ -75,20 +74,23 @@ void audio_output::sync(engine::world& w) {
     bool loop, paused;
   };
   std::vector<wanted> want;
-  for (const auto& o : w.current_scene().objects()) {
-    if (o->destroyed()) continue;
-    const auto* src = o->get<engine::audio_source>();
-    if (!src) continue;
-    tracked& t = sources_[o.get()];
+  // Keys name objects of one scene only: a new scene's sources all start afresh.
+  if (picture.scene_serial != scene_serial_) sources_.clear();
+  scene_serial_ = picture.scene_serial;
+  for (auto& [key, t] : sources_) t.seen = false;
+  for (const engine::sound_item& src : picture.sounds) {
+    auto [it, fresh] = sources_.try_emplace(src.key);
+    tracked& t = it->second;
     // A source first met while playing (played on set-up) starts now.
-    if (t.owner.lock() != o) t = tracked{o, -1, next_key_++};
-    const bool restart = t.play_count != src->play_count;
-    t.play_count = src->play_count;
-    if (!src->playing || !src->enabled || !o->active()) continue;
-    want.push_back({t.key, restart, clip(w, src->clip), static_cast<double>(src->time) * rate_,
-                    std::clamp(src->volume, 0.0f, 1.0f), src->loop, src->paused});
+    if (fresh) t = tracked{-1, next_key_++, false};
+    t.seen = true;
+    const bool restart = t.play_count != src.play_count;
+    t.play_count = src.play_count;
+    if (!src.audible) continue;
+    want.push_back({t.key, restart, clip(assets, src.clip), static_cast<double>(src.time) * rate_, src.volume,
+                    src.loop, src.paused});
   }
-  std::erase_if(sources_, [](const auto& kv) { return kv.second.owner.expired(); });
+  std::erase_if(sources_, [](const auto& kv) { return !kv.second.seen; });
   SDL_LockAudioDevice(device_);
   // Voices of sources that stopped, went away or restarted go; the rest follow their source.
   std::erase_if(voices_, [&](const voice& v) {

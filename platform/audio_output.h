@@ -1,6 +1,6 @@
 #pragma once
-// The audio device and what it plays: each frame the scene's audio sources are matched to voices
-// (a new play count restarts a clip; paused, volume and loop follow the source).
+// The audio device and what it plays: each frame the picture's sounds are matched to voices (a new
+// play count restarts a clip; paused, volume and loop follow the source).
 #include <map>
 #include <memory>
 #include <string>
@@ -9,8 +9,8 @@
 #include "platform/audio_mixer.h"
 
 namespace engine {
-class world;
-class object;
+class asset_library;
+struct frame_picture;
 }  // namespace engine
 
 namespace platform {
@@ -27,8 +27,8 @@ class audio_output {
   bool is_open() const { return device_ != 0; }
   /// Master volume 0..1.
   void set_volume(float v) { master_ = v; }
-  /// Matches voices to the scene's audio sources.
-  void sync(engine::world& w);
+  /// Matches voices to the picture's sounds; clips are synthesised from the assets they name.
+  void sync(const engine::frame_picture& picture, const engine::asset_library& assets);
   /// Stops or resumes the device (focus loss).
   void pause(bool paused);
   /// The mixed PCM of one callback; public for the device's C callback.
@@ -36,16 +36,17 @@ class audio_output {
 
  private:
   struct tracked {
-    std::weak_ptr<const engine::object> owner;
     int play_count = 0;
     std::uint64_t key = 0;
+    bool seen = false;
   };
-  std::shared_ptr<const std::vector<float>> clip(engine::world& w, const std::string& path);
+  std::shared_ptr<const std::vector<float>> clip(const engine::asset_library& assets, const std::string& path);
   std::uint32_t device_ = 0;
   int rate_ = 48000;
   float master_ = 1.0f;
   std::vector<voice> voices_;  // shared with the callback, under the device lock
-  std::map<const engine::object*, tracked> sources_;
+  std::uint64_t scene_serial_ = 0;
+  std::map<std::uint64_t, tracked> sources_;  // by the picture's sound keys, this scene only
   std::map<std::string, std::shared_ptr<const std::vector<float>>> clips_;
   std::uint64_t next_key_ = 1;
 };

@@ -47,6 +47,10 @@ std::string parse_model(const nlohmann::json& j, vec4 default_color, model_descr
         !read_vec(*f, "trousers", 4, out.figure.trousers))
       return "figure: a colour is not [r, g, b, a]";
     out.figure.rifle = f->value("weapon", "rifle") != "none";
+    if (auto poses = f->find("poses"); poses != f->end()) {
+      if (!poses->is_string() || poses->get<std::string>().empty()) return "figure: poses is a pose set's asset path";
+      out.figure.poses = poses->get<std::string>();
+    }
     return "";
   }
   auto parts = j.find("parts");

@@ -10,11 +10,14 @@
 //
 // shape is box, sphere, capsule, cylinder or plane; size is the full size in the object's space;
 // rotation is Euler degrees like the content's transforms; colour defaults to the visual's colour.
-// A character is a figure, posed from its animator's "dong_hua" parameter (see figure_pose.h):
+// A character is a figure, drawn in the pose its picture item names (see figure_pose.h):
 //
-//   {"kind": "model", "figure": {"skin": [..], "shirt": [..], "trousers": [..], "weapon": "rifle"}}
+//   {"kind": "model", "figure": {"skin": [..], "shirt": [..], "trousers": [..], "weapon": "rifle",
+//                                "poses": "poses/figure"}}
 //
-// weapon is "rifle" or "none"; every colour is optional. A missing asset draws nothing.
+// weapon is "rifle" or "none"; every colour is optional; poses is the pose set that both chooses
+// the pose from the animator and holds the poses' tables (default "poses/figure"). A missing asset
+// draws nothing.
 #include <string>
 #include <vector>
 
@@ -42,6 +45,7 @@ struct figure_look {
   engine::vec4 shirt{0.3f, 0.35f, 0.25f, 1.0f};
   engine::vec4 trousers{0.25f, 0.25f, 0.22f, 1.0f};
   bool rifle = true;
+  std::string poses = "poses/figure";  // the pose set's asset path
 };
 
 /// A parsed model description: fixed parts, or a figure.

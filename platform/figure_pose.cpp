@@ -1,5 +1,6 @@
 #include "platform/figure_pose.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace platform {
@@ -7,62 +8,57 @@ namespace platform {
 using engine::vec3;
 
 namespace {
-struct pose {
-  float drop = 0;           // hips lowered by this much (crouch)
-  float lean = 0;           // torso pitch, degrees, + leans forward
-  float leg[2] = {0, 0};    // leg pitch, degrees, - swings forward
-  float knee_spread = 0;    // legs apart sideways, degrees
-  float arm[2] = {0, 0};    // arm pitch, degrees, -90 points forward
-  float arm_roll[2] = {0, 0};
-  bool rifle_raised = false;
-  float rifle_drop = 0;     // rifle pitched down (reloading, lowered)
-  float lie = 0;            // whole body tipped backward, degrees
-};
+// One joint field: a number, or a pair of numbers for the two sides.
+bool read_joint(const nlohmann::json& j, const char* key, float* out, int n) {
+  const auto it = j.find(key);
+  if (it == j.end()) return true;
+  if (n == 1) {
+    if (!it->is_number()) return false;
+    out[0] = it->get<float>();
+    return true;
+  }
+  if (!it->is_array() || it->size() != static_cast<std::size_t>(n)) return false;
+  for (int i = 0; i < n; ++i) {
+    if (!(*it)[i].is_number()) return false;
+    out[i] = (*it)[i].get<float>();
+  }
+  return true;
+}
 
-pose pose_for(int state, float variant, float t) {
-  pose p;
-  // A running figure (variant 3 or more) strides faster and wider and leans into it.
-  const bool running = state == 1 && variant >= 3.0f;
-  const float walk = std::sin(t * (running ? 14.0f : 9.0f));
-  switch (state) {
-    case 1: {
-      const float stride = running ? 45.0f : 30.0f;
-      p.leg[0] = stride * walk, p.leg[1] = -stride * walk;
-      p.arm[0] = -60 + 8 * walk, p.arm[1] = -50 - 8 * walk;
-      p.lean = running ? 16.0f : 6.0f;
-      break;
+std::string parse_pose(const nlohmann::json& j, figure_pose& p) {
+  if (!j.is_object()) return "expected an object";
+  if (!read_joint(j, "drop", &p.drop, 1) || !read_joint(j, "lean", &p.lean, 1) ||
+      !read_joint(j, "knee_spread", &p.knee_spread, 1) || !read_joint(j, "rifle_drop", &p.rifle_drop, 1) ||
+      !read_joint(j, "lie", &p.lie, 1))
+    return "drop, lean, knee_spread, rifle_drop and lie are numbers";
+  if (!read_joint(j, "leg", p.leg, 2) || !read_joint(j, "arm", p.arm, 2) || !read_joint(j, "arm_roll", p.arm_roll, 2))
+    return "leg, arm and arm_roll are [left, right]";
+  if (auto r = j.find("rifle_raised"); r != j.end()) {
+    if (!r->is_boolean()) return "rifle_raised: expected true or false";
+    p.rifle_raised = r->get<bool>();
+  }
+  if (auto s = j.find("swing"); s != j.end()) {
+    if (!s->is_object()) return "swing: expected an object";
+    if (!read_joint(*s, "rate", &p.swing_rate, 1) || !(p.swing_rate > 0)) return "swing: rate must be above 0";
+    if (!read_joint(*s, "leg", p.swing_leg, 2) || !read_joint(*s, "arm", p.swing_arm, 2))
+      return "swing: leg and arm are [left, right]";
+    if (auto r = s->find("rectified"); r != s->end()) {
+      if (!r->is_boolean()) return "swing: rectified: expected true or false";
+      p.swing_rectified = r->get<bool>();
     }
-    case 2:
-      p.lean = -18, p.arm[0] = -20, p.arm[1] = 10, p.arm_roll[0] = -25, p.arm_roll[1] = 25;
-      p.rifle_drop = 50;
-      break;
-    case 3:
-      p.drop = 0.45f, p.lean = 25, p.leg[0] = -80, p.leg[1] = -20, p.arm[0] = -60, p.arm[1] = -50;
-      break;
-    case 4: {
-      const float kick = std::max(0.0f, std::sin(t * 18.0f)) * 6.0f;
-      p.arm[0] = -90 - kick, p.arm[1] = -80 - kick, p.rifle_raised = true;
-      break;
-    }
-    case 5:
-      p.arm[0] = -60, p.arm[1] = -20 + 15 * std::sin(t * 6.0f), p.rifle_drop = 35;
-      break;
-    case 7:
-      p.arm[0] = -45, p.arm[1] = -150 + 15 * std::sin(t * 5.0f), p.arm_roll[1] = 15, p.rifle_drop = 60;
-      break;
-    case 10:
-      if (variant >= 4.0f) {
-        // Crumpled where it stood: sitting slumped forward.
-        p.drop = 0.7f, p.lean = 55, p.leg[0] = -85, p.leg[1] = -80, p.arm[0] = 10, p.arm[1] = 15, p.rifle_drop = 110;
-      } else if (variant >= 2.0f) {
-        p.lie = 88, p.arm[0] = -160, p.arm[1] = -150, p.knee_spread = 8, p.rifle_drop = 110;  // face down
-      } else {
-        p.lie = -88, p.arm[0] = -15, p.arm[1] = 20, p.knee_spread = 12, p.rifle_drop = 110;  // on its back
-      }
-      break;
-    default:
-      p.arm[0] = -55 + 2 * std::sin(t * 1.5f), p.arm[1] = -45;
-      break;
+  }
+  return "";
+}
+
+// The pose at `t`: the swing moves legs and arms about their held angles.
+figure_pose swung(const figure_pose& held, float t) {
+  figure_pose p = held;
+  if (held.swing_rate == 0) return p;
+  float wave = std::sin(t * held.swing_rate);
+  if (held.swing_rectified) wave = std::max(0.0f, wave);
+  for (int side = 0; side < 2; ++side) {
+    p.leg[side] = held.leg[side] + held.swing_leg[side] * wave;
+    p.arm[side] = held.arm[side] + held.swing_arm[side] * wave;
   }
   return p;
 }
@@ -75,8 +71,23 @@ glm::mat4 limb(const glm::mat4& parent, vec3 pivot, vec3 degrees, vec3 size) {
 }
 }  // namespace
 
-void figure_parts(const figure_look& look, int state, float seconds, std::vector<draw_part>& out, float variant) {
-  const pose p = pose_for(state, variant, seconds);
+std::string parse_poses(const nlohmann::json& j, std::map<std::string, figure_pose>& out) {
+  out.clear();
+  const auto poses = j.find("poses");
+  if (poses == j.end() || !poses->is_object() || poses->empty()) return "poses: expected {\"NAME\": {...}, ...}";
+  for (const auto& [name, table] : poses->items()) {
+    figure_pose p;
+    if (std::string err = parse_pose(table, p); !err.empty()) {
+      out.clear();
+      return "poses." + name + ": " + err;
+    }
+    out.emplace(name, p);
+  }
+  return "";
+}
+
+void figure_parts(const figure_look& look, const figure_pose& pose, float seconds, std::vector<draw_part>& out) {
+  const figure_pose p = swung(pose, seconds);
   glm::mat4 root(1.0f);
   if (p.lie != 0) root = glm::translate(root, vec3(0, 0.14f, 0)) * rot(vec3(p.lie, 0, 0));
   const float hip_y = 0.95f - p.drop;
@@ -104,17 +115,6 @@ void figure_parts(const figure_look& look, int state, float seconds, std::vector
     out.push_back({primitive::box, glm::scale(glm::translate(gun, vec3(0, 0, 0.1f)), vec3(0.06f, 0.09f, 1.0f)), metal});
     out.push_back({primitive::box, glm::scale(glm::translate(gun, vec3(0, 0.08f, 0.15f)), vec3(0.05f, 0.06f, 0.28f)),
                    metal});
-  }
-}
-
-const char* figure_variant_parameter(int dong_hua) {
-  switch (dong_hua) {
-    case 0: return "dai_ji";
-    case 1: return "yi_dong";
-    case 2: return "shou_shang";
-    case 3: return "zhan_dou_duo_bi";
-    case 10: return "si_wang";
-    default: return "";
   }
 }
 

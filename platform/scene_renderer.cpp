@@ -5,15 +5,7 @@
 
 #include <epoxy/gl.h>
 
-#include "engine/components/animator.h"
-#include "engine/components/camera.h"
-#include "engine/components/collider.h"
-#include "engine/components/particle_emitter.h"
-#include "engine/components/visual.h"
-#include "engine/core/object.h"
-#include "engine/core/scene.h"
-#include "engine/core/world.h"
-#include "platform/figure_pose.h"
+#include "engine/services/asset_library.h"
 #include "platform/shader_sources.h"
 
 namespace platform {
@@ -66,25 +58,61 @@ std::string scene_renderer::init() {
   return "";
 }
 
-const model_description* scene_renderer::model_of(engine::world& w, const std::string& path, vec4 color) {
-  const std::string key = path + "#" + std::to_string(color.x) + std::to_string(color.y) + std::to_string(color.z) +
-                          std::to_string(color.w);
-  auto it = models_.find(key);
-  if (it != models_.end()) return it->second.get();
-  auto desc = std::make_unique<model_description>();
-  const auto* j = w.assets.find(path);
-  if (j) {
-    const std::string err = parse_model(*j, color, *desc);
-    if (!err.empty()) {
-      std::fprintf(stderr, "sniper: model \"%s\": %s\n", path.c_str(), err.c_str());
-      desc->parts.clear();
-      desc->is_figure = false;
-    }
-  }
-  return models_.emplace(key, std::move(desc)).first->second.get();
+void scene_renderer::forget_scene(std::uint64_t serial) {
+  if (serial == scene_serial_) return;
+  scene_serial_ = serial;
+  terrain_.clear();
+  clocks_.clear();
+  item_models_.clear();
 }
 
-void scene_renderer::collect(engine::world& w, vec3 eye) {
+const model_description* scene_renderer::model_of(const engine::asset_library& assets, const engine::draw_item& d) {
+  model_slot& slot = item_models_[d.key];
+  if (slot.model && slot.path == d.model && slot.color == d.color) return slot.model;
+  const std::string key = d.model + "#" + std::to_string(d.color.x) + std::to_string(d.color.y) +
+                          std::to_string(d.color.z) + std::to_string(d.color.w);
+  auto it = models_.find(key);
+  if (it == models_.end()) {
+    auto desc = std::make_unique<model_description>();
+    if (const auto* j = assets.find(d.model)) {
+      const std::string err = parse_model(*j, d.color, *desc);
+      if (!err.empty()) {
+        std::fprintf(stderr, "sniper: model \"%s\": %s\n", d.model.c_str(), err.c_str());
+        desc->parts.clear();
+        desc->is_figure = false;
+      }
+    }
+    it = models_.emplace(key, std::move(desc)).first;
+  }
+  slot = {d.model, d.color, it->second.get()};
+  return slot.model;
+}
+
+const figure_pose* scene_renderer::pose_of(const engine::asset_library& assets, const std::string& set,
+                                           const std::string& name) {
+  auto s = pose_sets_.find(set);
+  if (s == pose_sets_.end()) {
+    pose_set poses;
+    std::string err = "not found";
+    if (const auto* j = assets.find(set)) {
+      std::map<std::string, figure_pose> parsed;
+      err = parse_poses(*j, parsed);
+      poses.insert(parsed.begin(), parsed.end());
+    }
+    if (!err.empty() && reported_.insert(set).second)
+      std::fprintf(stderr, "sniper: pose set \"%s\": %s; its figures are not drawn\n", set.c_str(), err.c_str());
+    s = pose_sets_.emplace(set, std::move(poses)).first;
+  }
+  if (auto p = s->second.find(name); p != s->second.end()) return &p->second;
+  // A pose the set lacks shows the set's idle stance rather than nothing.
+  if (reported_.insert(set + "#" + name).second && !s->second.empty())
+    std::fprintf(stderr, "sniper: pose set \"%s\" has no pose \"%s\"; the figure stands idle\n", set.c_str(),
+                 name.c_str());
+  if (auto idle = s->second.find("idle"); idle != s->second.end()) return &idle->second;
+  return s->second.empty() ? nullptr : &s->second.begin()->second;
+}
+
+void scene_renderer::collect(const engine::frame_picture& picture, const engine::asset_library& assets, vec3 eye) {
   parts_.clear();
   opaque_.clear();
   blended_.clear();
@@ -95,37 +123,31 @@ void scene_renderer::collect(engine::world& w, vec3 eye) {
     bool unlit, transparent;
   };
   std::vector<pending> spans;
-  for (const auto& o : w.current_scene().objects()) {
-    if (o->destroyed() || !o->active()) continue;
-    const auto* v = o->get<engine::visual>();
-    if (!v || !v->enabled || v->shape == "terrain") continue;
+  for (const engine::draw_item& d : picture.items) {
     const std::size_t first = parts_.size();
-    const glm::mat4 placement = glm::translate(glm::mat4(1.0f), v->offset);
-    if (v->shape == "water") {
-      water_sheets_.push_back({o->world_matrix() * glm::scale(placement, vec3(v->size.x, 1.0f, v->size.z)), v->color});
+    const glm::mat4 placement = glm::translate(glm::mat4(1.0f), d.offset);
+    if (d.shape == "water") {
+      water_sheets_.push_back({d.world * glm::scale(placement, vec3(d.size.x, 1.0f, d.size.z)), d.color});
       continue;
     }
-    if (v->shape == "model") {
-      const model_description* m = model_of(w, v->model, v->color);
+    if (d.shape == "model") {
+      const model_description* m = model_of(assets, d);
       if (m && m->is_figure) {
-        const auto* anim = o->get<engine::animator>();
-        const int state = anim ? anim->get_int("dong_hua") : 0;
-        const char* variant_name = figure_variant_parameter(state);
-        const float variant = anim && *variant_name ? anim->get_float(variant_name) : 0.0f;
-        const float t = static_cast<float>(w.time.real_time) + static_cast<float>(o->id() % 17) * 0.37f;
-        const std::size_t before = parts_.size();
-        figure_parts(m->figure, state, t, parts_, variant);
-        // A figure's size is its scale relative to the standard 1.8 high figure.
-        const vec3 s = v->size;
-        for (std::size_t i = before; i < parts_.size(); ++i)
-          parts_[i].local = placement * glm::scale(glm::mat4(1.0f), s) * parts_[i].local;
+        if (const figure_pose* pose = pose_of(assets, m->figure.poses, d.pose)) {
+          const std::size_t before = parts_.size();
+          figure_parts(m->figure, *pose, d.pose_time, parts_);
+          // A figure's size is its scale relative to the standard 1.8 high figure.
+          const vec3 s = d.size;
+          for (std::size_t i = before; i < parts_.size(); ++i)
+            parts_[i].local = placement * glm::scale(glm::mat4(1.0f), s) * parts_[i].local;
+        }
       } else if (m) {
         for (const draw_part& p : m->parts) parts_.push_back({p.shape, placement * p.local, p.color});
       }
     } else {
-      primitive_parts(v->shape, v->size, placement, v->color, parts_);
+      primitive_parts(d.shape, d.size, placement, d.color, parts_);
     }
-    spans.push_back({first, parts_.size() - first, o->world_matrix(), v->unlit, v->transparent || v->color.w < 0.999f});
+    spans.push_back({first, parts_.size() - first, d.world, d.unlit, d.transparent || d.color.w < 0.999f});
   }
   // Pointers into parts_ are taken only now that it has stopped growing.
   for (const pending& s : spans)
@@ -152,28 +174,26 @@ void scene_renderer::draw_items(std::vector<item>& items, bool blended) {
   }
 }
 
-void scene_renderer::draw_terrain(engine::world& w) {
+void scene_renderer::draw_terrain(const engine::frame_picture& picture) {
   lit_.set("u_terrain", 1);
   lit_.set("u_unlit", 0);
-  for (const auto& o : w.current_scene().objects()) {
-    if (o->destroyed() || !o->active()) continue;
-    const auto* v = o->get<engine::visual>();
-    const auto* c = o->get<engine::collider>();
-    if (!v || !v->enabled || v->shape != "terrain" || !c || c->shape != "height_field") continue;
-    terrain_entry& e = terrain_[o.get()];
-    if (e.owner.lock() != o || e.samples != c->heights.size()) {
-      e.owner = o;
-      e.samples = c->heights.size();
-      e.mesh.upload(terrain_mesh(c->columns, c->rows, c->cell_size, c->heights));
+  for (auto& [key, e] : terrain_) e.seen = false;
+  for (const engine::terrain_item& t : picture.terrains) {
+    if (!t.heights) continue;
+    terrain_entry& e = terrain_[t.key];
+    if (e.samples != t.heights->size()) {
+      e.samples = t.heights->size();
+      e.mesh.upload(terrain_mesh(t.columns, t.rows, t.cell_size, *t.heights));
     }
+    e.seen = true;
     // Height fields follow their object's position only, as the collider does.
-    const glm::mat4 model = glm::translate(glm::mat4(1.0f), o->position());
+    const glm::mat4 model = glm::translate(glm::mat4(1.0f), t.position);
     lit_.set("u_model", model);
     lit_.set("u_normal_matrix", glm::mat3(1.0f));
-    lit_.set("u_color", v->color);
+    lit_.set("u_color", t.color);
     e.mesh.draw();
   }
-  std::erase_if(terrain_, [](const auto& kv) { return kv.second.owner.expired(); });
+  std::erase_if(terrain_, [](const auto& kv) { return !kv.second.seen; });
 }
 
 void scene_renderer::draw_sky(const glm::mat4& view_projection, float radius, vec3 zenith, vec3 horizon) {
@@ -210,22 +230,21 @@ void scene_renderer::draw_sky(const glm::mat4& view_projection, float radius, ve
   glEnable(GL_CULL_FACE);
 }
 
-void scene_renderer::draw_particles(engine::world& w, const glm::mat4& view, const glm::mat4& view_projection,
-                                    float dt) {
+void scene_renderer::draw_particles(const engine::frame_picture& picture, const glm::mat4& view,
+                                    const glm::mat4& view_projection, float dt) {
   particles_.clear();
-  for (const auto& o : w.current_scene().objects()) {
-    if (o->destroyed()) continue;
-    const auto* pe = o->get<engine::particle_emitter>();
-    if (!pe) continue;
-    clock_entry& ce = clocks_[o.get()];
-    if (ce.owner.lock() != o) ce = clock_entry{o, emitter_clock{}};
-    ce.clock.advance(pe->play_count, pe->playing, pe->time, dt);
-    if (!o->active() || !pe->enabled) continue;
-    emitter_view e{o->position(), o->rotation(), pe->emission_rate, pe->burst, pe->lifetime, pe->speed, pe->size,
-                   pe->color, static_cast<std::uint32_t>(pe->play_count * 7919 + o->id() * 104729)};
-    particles_at(e, ce.clock.clock, ce.clock.emission_end, particles_);
+  for (auto& [key, c] : clocks_) c.seen = false;
+  for (const engine::emitter_item& pe : picture.emitters) {
+    clock_entry& entry = clocks_[pe.key];
+    entry.seen = true;
+    emitter_clock& clock = entry.clock;
+    clock.advance(pe.play_count, pe.playing, pe.time, dt);
+    if (!pe.shown) continue;
+    emitter_view e{pe.origin, pe.rotation, pe.emission_rate, pe.burst, pe.lifetime, pe.speed, pe.size,
+                   pe.color, pe.seed};
+    particles_at(e, clock.clock, clock.emission_end, particles_);
   }
-  std::erase_if(clocks_, [](const auto& kv) { return kv.second.owner.expired(); });
+  std::erase_if(clocks_, [](const auto& kv) { return !kv.second.seen; });
   if (particles_.empty()) return;
   // Billboards face the camera: their corners step along the view's right and up axes.
   const glm::mat4 inv = glm::inverse(view);
@@ -255,13 +274,15 @@ void scene_renderer::draw_particles(engine::world& w, const glm::mat4& view, con
   glEnable(GL_CULL_FACE);
 }
 
-void scene_renderer::draw(engine::world& w, int width, int height, float dt, const std::function<void()>& occluders) {
-  const engine::camera* cam = engine::camera::main_of(w.current_scene());
-  const vec4 clear = cam ? cam->clear_color : vec4(0.55f, 0.7f, 0.9f, 1.0f);
+void scene_renderer::draw(const engine::frame_picture& picture, const engine::asset_library& assets, int width,
+                          int height, float dt, const std::function<void()>& occluders) {
+  forget_scene(picture.scene_serial);
+  const engine::picture_camera& cam = picture.camera;
+  const vec4 clear = cam.present ? cam.clear_color : vec4(0.55f, 0.7f, 0.9f, 1.0f);
   const vec3 zenith = vec3(clear) * vec3(0.62f, 0.75f, 0.95f);
   const vec3 horizon = glm::mix(vec3(clear), vec3(0.92f, 0.93f, 0.95f), 0.45f);
   glViewport(0, 0, width, height);
-  if (!cam) {
+  if (!cam.present) {
     glClearColor(horizon.x, horizon.y, horizon.z, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     return;
@@ -279,12 +300,12 @@ void scene_renderer::draw(engine::world& w, int width, int height, float dt, con
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   }
   const float aspect = height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1.0f;
-  const glm::mat4 view = cam->view_matrix();
-  const glm::mat4 projection = cam->projection(aspect);
+  const glm::mat4 view = cam.view;
+  const glm::mat4 projection = cam.projection(aspect);
   const glm::mat4 view_projection = projection * view;
-  eye_ = cam->owner().position();
+  eye_ = cam.eye;
 
-  collect(w, eye_);
+  collect(picture, assets, eye_);
   // The z mirror in the view matrix turns outward-wound triangles clockwise on screen.
   glFrontFace(GL_CW);
   glCullFace(GL_BACK);
@@ -306,10 +327,10 @@ void scene_renderer::draw(engine::world& w, int width, int height, float dt, con
   water_clock_ += dt;
   water_.draw(water_sheets_, {view_projection, eye_, sun_direction, zenith, horizon, fog_density, water_clock_});
   lit_.use();
-  draw_terrain(w);
+  draw_terrain(picture);
   // Last of the solid world, so only pixels nothing covered are shaded; the dome lies beyond the far
   // plane, and depth clamping keeps it unclipped at the far plane's depth.
-  draw_sky(view_projection, 2.0f * cam->far_clip, zenith, horizon);
+  draw_sky(view_projection, 2.0f * cam.far_clip, zenith, horizon);
 
   lit_.use();
   glEnable(GL_BLEND);
@@ -318,7 +339,7 @@ void scene_renderer::draw(engine::world& w, int width, int height, float dt, con
   draw_items(blended_, true);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
-  draw_particles(w, view, view_projection, dt);
+  draw_particles(picture, view, view_projection, dt);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
 }

@@ -1,7 +1,8 @@
 #pragma once
-// Draws a scene's 3D state as its main camera sees it: sky, terrain, open water, primitive shapes and
-// models lit by one sun with ambient light and distance fog, transparent visuals blended after the solid
-// world, and particle emitters as soft billboards.
+// Draws the 3D part of a frame picture as its camera sees it: sky, terrain, open water, primitive
+// shapes, models and posed figures lit by one sun with ambient light and distance fog, transparent
+// visuals blended after the solid world, and particle emitters as soft billboards. Models, figures and
+// pose sets are read from the asset library by the paths the picture names.
 #include <functional>
 #include <map>
 #include <memory>
@@ -10,16 +11,17 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/picture/frame_picture.h"
 #include "platform/draw_parts.h"
+#include "platform/figure_pose.h"
 #include "platform/gl_mesh.h"
 #include "platform/gl_program.h"
 #include "platform/particle_field.h"
 #include "platform/water_surface.h"
 
 namespace engine {
-class world;
-class object;
-}  // namespace engine
+class asset_library;
+}
 
 namespace platform {
 
@@ -32,10 +34,11 @@ class scene_renderer {
 
   /// Compiles the programs and builds the unit meshes (needs a current GL context); "" or the reason.
   std::string init();
-  /// Draws the world's current scene into the bound framebuffer of `width` x `height` pixels.
+  /// Draws the picture's 3D view into the bound framebuffer of `width` x `height` pixels.
   /// `dt` moves the particles' own clocks on. `occluders`, if given, draws (into depth only) what
   /// will later cover the picture opaquely; nothing is shaded beneath it.
-  void draw(engine::world& w, int width, int height, float dt, const std::function<void()>& occluders = {});
+  void draw(const engine::frame_picture& picture, const engine::asset_library& assets, int width, int height,
+            float dt, const std::function<void()>& occluders = {});
 
  private:
   struct item {
@@ -45,28 +48,42 @@ class scene_renderer {
     float distance;
   };
   struct terrain_entry {
-    std::weak_ptr<const engine::object> owner;
     std::size_t samples = 0;
     gl_mesh mesh;
+    bool seen = false;
   };
   struct clock_entry {
-    std::weak_ptr<const engine::object> owner;
     emitter_clock clock;
+    bool seen = false;
   };
+  // What an item's model was last frame, so the same object finds its model without a lookup by name.
+  struct model_slot {
+    std::string path;
+    engine::vec4 color{0.0f};
+    const model_description* model = nullptr;
+  };
+  using pose_set = std::map<std::string, figure_pose, std::less<>>;
 
-  void collect(engine::world& w, engine::vec3 eye);
-  const model_description* model_of(engine::world& w, const std::string& path, engine::vec4 color);
+  void forget_scene(std::uint64_t serial);
+  void collect(const engine::frame_picture& picture, const engine::asset_library& assets, engine::vec3 eye);
+  const model_description* model_of(const engine::asset_library& assets, const engine::draw_item& item);
+  const figure_pose* pose_of(const engine::asset_library& assets, const std::string& set, const std::string& name);
   void draw_items(std::vector<item>& items, bool blended);
-  void draw_terrain(engine::world& w);
+  void draw_terrain(const engine::frame_picture& picture);
   void draw_sky(const glm::mat4& view_projection, float radius, engine::vec3 zenith, engine::vec3 horizon);
-  void draw_particles(engine::world& w, const glm::mat4& view, const glm::mat4& view_projection, float dt);
+  void draw_particles(const engine::frame_picture& picture, const glm::mat4& view, const glm::mat4& view_projection,
+                      float dt);
 
   gl_program lit_, sky_, sun_, particle_;
   gl_mesh sky_dome_;
   std::map<primitive, gl_mesh> meshes_;
-  std::map<const engine::object*, terrain_entry> terrain_;
-  std::map<const engine::object*, clock_entry> clocks_;
+  // Caches by the picture's item keys, which hold for one scene only.
+  std::uint64_t scene_serial_ = 0;
+  std::map<std::uint64_t, terrain_entry> terrain_;
+  std::map<std::uint64_t, clock_entry> clocks_;
+  std::map<std::uint64_t, model_slot> item_models_;
   std::map<std::string, std::unique_ptr<model_description>> models_;
+  std::map<std::string, pose_set, std::less<>> pose_sets_;
   std::set<std::string> reported_;
   std::vector<draw_part> parts_;
   std::vector<item> opaque_, blended_;

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/components/ui_rect.h"
-#include "engine/core/object.h"
 
 namespace platform {
 
@@ -26,56 +25,6 @@ void ui_geometry::set_fill(vec4 rect, fill_mode mode, float amount) {
   fill_rect_ = rect;
   fill_kind_ = static_cast<float>(static_cast<int>(mode));
   fill_amount_ = std::clamp(amount, 0.0f, 1.0f);
-}
-
-ui_transform ui_transform::about(vec2 pivot, vec2 scale, float degrees) {
-  const float a = degrees * (two_pi / 360.0f);
-  const float c = std::cos(a), s = std::sin(a);
-  ui_transform t;
-  t.x_axis = vec2(c, s) * scale.x;
-  t.y_axis = vec2(-s, c) * scale.y;
-  t.origin = pivot - t.apply_direction(pivot);
-  return t;
-}
-
-ui_transform ui_transform::operator*(const ui_transform& inner) const {
-  ui_transform t;
-  t.x_axis = apply_direction(inner.x_axis);
-  t.y_axis = apply_direction(inner.y_axis);
-  t.origin = apply(inner.origin);
-  return t;
-}
-
-ui_transform ui_transform::inverse() const {
-  const float d = determinant();
-  if (d == 0.0f || !std::isfinite(d)) return {};
-  ui_transform t;
-  t.x_axis = vec2(y_axis.y, -x_axis.y) / d;
-  t.y_axis = vec2(-y_axis.x, x_axis.x) / d;
-  t.origin = -t.apply_direction(origin);
-  return t;
-}
-
-bool ui_transform::is_identity() const {
-  return x_axis == vec2(1.0f, 0.0f) && y_axis == vec2(0.0f, 1.0f) && origin == vec2(0.0f);
-}
-
-ui_transform placement_of(const engine::object& o) {
-  ui_transform t;
-  // Only UI objects place UI: a 3D parent's pose (the rig's) has no meaning on the canvas.
-  for (const engine::object* p = &o; p; p = p->parent()) {
-    const auto* r = p->get<engine::ui_rect>();
-    if (!r) continue;
-    // The player's size for touch controls scales them as their own scale would.
-    const engine::vec3 s = p->local_scale() * r->layout_scale();
-    const engine::quat q = p->local_rotation();
-    const bool unturned = q == engine::quat(1.0f, 0.0f, 0.0f, 0.0f);
-    if (unturned && s.x == 1.0f && s.y == 1.0f) continue;  // the usual case
-    const float degrees = unturned ? 0.0f : p->local_euler_angles().z;
-    // Walking up, each parent's placement applies after its child's.
-    t = ui_transform::about(r->canvas_position(), vec2(s.x, s.y), degrees) * t;
-  }
-  return t;
 }
 
 void ui_geometry::set_transform(const ui_transform& t) {

@@ -8,10 +8,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
-
-namespace engine {
-class object;
-}
+#include "engine/picture/canvas_transform.h"
 
 namespace platform {
 
@@ -28,25 +25,8 @@ struct ui_vertex {
   float layout_x, layout_y;  // the point before its object's scale and turn (where fills are measured)
 };
 
-/// An affine map of the canvas: p -> origin + x_axis * p.x + y_axis * p.y.
-struct ui_transform {
-  engine::vec2 x_axis{1.0f, 0.0f}, y_axis{0.0f, 1.0f}, origin{0.0f};
-
-  /// Scales by `scale`, then turns by `degrees` (counter-clockwise, y up), both about `pivot`.
-  static ui_transform about(engine::vec2 pivot, engine::vec2 scale, float degrees);
-  /// The map that applies `inner` first and then this one.
-  ui_transform operator*(const ui_transform& inner) const;
-  /// Where the map takes `p`.
-  engine::vec2 apply(engine::vec2 p) const { return origin + x_axis * p.x + y_axis * p.y; }
-  /// Where the map takes the direction `d` (no translation).
-  engine::vec2 apply_direction(engine::vec2 d) const { return x_axis * d.x + y_axis * d.y; }
-  /// The determinant of the linear part (negative when mirrored, 0 when flattened).
-  float determinant() const { return x_axis.x * y_axis.y - y_axis.x * x_axis.y; }
-  /// The inverse map; identity when the map is not invertible.
-  ui_transform inverse() const;
-  /// True when the map moves no point.
-  bool is_identity() const;
-};
+/// The canvas map a picture's UI item is placed by.
+using ui_transform = engine::canvas_transform;
 
 /// A stretch of consecutive triangles that can be drawn the same way. Solid pieces sample only the
 /// atlas's white block and have no fill, so they need neither texture nor fill test; opaque ones
@@ -56,10 +36,6 @@ struct ui_run {
   std::size_t first = 0, count = 0;  // vertices
   bool solid = false, opaque = false;
 };
-
-/// Where a UI object's scale and turn (local scale x, y and Euler z, counter-clockwise) and those of
-/// its UI parents, each about its own rectangle's pivot, take the canvas; identity when none applies.
-ui_transform placement_of(const engine::object& o);
 
 class ui_geometry {
  public:

@@ -6,10 +6,7 @@
 #include <epoxy/gl.h>
 
 #include "engine/components/ui_rect.h"
-#include "engine/components/ui_widgets.h"
-#include "engine/core/object.h"
-#include "engine/core/scene.h"
-#include "engine/core/world.h"
+#include "engine/picture/frame_picture.h"
 #include "platform/menu_pictures.h"
 #include "platform/utf8.h"
 
@@ -144,9 +141,9 @@ void ui_renderer::add_text(const std::string& text, vec4 rect, int font_size, co
 }
 
 void ui_renderer::add_placed_text(const std::string& text, vec4 rect, vec2 pivot, const ui_transform& t,
-                                  int font_size, const std::string& align, bool top, vec4 color) {
+                                  float font_size, const std::string& align, bool top, vec4 color) {
   if (t.is_identity()) {
-    lay_out_text(text, rect, static_cast<float>(font_size), align, top, color);
+    lay_out_text(text, rect, font_size, align, top, color);
     return;
   }
   // The object's overall scale goes into the glyph size and the rectangle, so scaled text is
@@ -166,7 +163,7 @@ void ui_renderer::add_placed_text(const std::string& text, vec4 rect, vec2 pivot
     geometry_.set_transform(rest);
   }
   // Upright text keeps its pixel-aligned pens: the whole placement went into the rectangle.
-  lay_out_text(text, placed, static_cast<float>(font_size) * s, align, top, color);
+  lay_out_text(text, placed, font_size * s, align, top, color);
   geometry_.clear_transform();
 }
 
@@ -222,51 +219,35 @@ void ui_renderer::lay_out_text(const std::string& text, vec4 rect, float font_si
   }
 }
 
-void ui_renderer::collect_widgets(engine::world& w) {
-  for (const auto& o : w.current_scene().objects()) {
-    if (o->destroyed() || !o->active()) continue;
-    const auto* rect_c = o->get<engine::ui_rect>();
-    if (!rect_c || !rect_c->enabled) continue;
-    const vec4 r = rect_c->canvas_rect();
-    const ui_transform placement = placement_of(*o);
-    const vec2 pivot = vec2(r.x, r.y) + vec2(r.z, r.w) * rect_c->pivot;
-    geometry_.set_transform(placement);
-    if (const auto* img = o->get<engine::ui_image>(); img && img->enabled && img->color.w > 0) {
-      geometry_.set_fill(r, fill_mode_of(img->fill), img->fill_amount);
-      if (img->picture.empty()) {
-        geometry_.quad(r, img->color);
-      } else if (!geometry_.picture(img->picture, r, img->color) &&
-                 !draw_menu_picture(geometry_, w.assets, img->picture, r, img->color)) {
-        if (reported_.insert(img->picture).second)
-          std::fprintf(stderr, "sniper: no picture \"%s\" (drawn as a flat colour)\n", img->picture.c_str());
-        geometry_.quad(r, img->color);
-      }
-      geometry_.clear_fill();
+void ui_renderer::collect_widgets(const engine::frame_picture& picture, const engine::asset_library& assets) {
+  for (const engine::ui_item& u : picture.ui) {
+    if (u.what == engine::ui_item::kind::text) {
+      add_placed_text(u.text, u.rect, u.pivot, u.placement, u.font_size, u.align, u.top, u.color);
+      continue;
     }
+    geometry_.set_transform(u.placement);
+    geometry_.set_fill(u.rect, fill_mode_of(u.fill), u.fill_amount);
+    if (u.picture.empty()) {
+      geometry_.quad(u.rect, u.color);
+    } else if (!geometry_.picture(u.picture, u.rect, u.color) &&
+               !draw_menu_picture(geometry_, assets, u.picture, u.rect, u.color)) {
+      if (reported_.insert(u.picture).second)
+        std::fprintf(stderr, "sniper: no picture \"%s\" (drawn as a flat colour)\n", u.picture.c_str());
+      geometry_.quad(u.rect, u.color);
+    }
+    geometry_.clear_fill();
     geometry_.clear_transform();
-    if (const auto* txt = o->get<engine::ui_text>(); txt && txt->enabled && txt->color.w > 0)
-      add_placed_text(txt->text, r, pivot, placement, txt->font_size, txt->align, false, txt->color);
-    if (const auto* in = o->get<engine::ui_input>(); in && in->enabled) {
-      const bool empty = in->text.empty();
-      add_placed_text(empty ? in->placeholder : in->text, vec4(r.x + 12, r.y, r.z - 24, r.w), pivot, placement, 32,
-                      "left", false, empty ? vec4(0.6f, 0.6f, 0.6f, 1) : vec4(1));
-    }
-  }
-  // Labels use a top-left origin.
-  for (const auto& l : w.labels.labels()) {
-    const vec4 r(l.rect.x, engine::canvas_size.y - l.rect.y - l.rect.w, l.rect.z, l.rect.w);
-    add_text(l.text, r, l.size, "left", true, l.color);
   }
 }
 
-void ui_renderer::prepare(engine::world& w, int height) {
+void ui_renderer::prepare(const engine::frame_picture& picture, const engine::asset_library& assets, int height) {
   pixels_per_unit_ = std::max(0.05f, static_cast<float>(height) / engine::canvas_size.y);
   geometry_.clear();
-  collect_widgets(w);
+  collect_widgets(picture, assets);
   if (atlas_.take_cleared()) {
     // The atlas filled up mid-frame: earlier quads point at glyphs that are gone; lay out again.
     geometry_.clear();
-    collect_widgets(w);
+    collect_widgets(picture, assets);
   }
   runs_ = geometry_.runs();
   const auto& v = geometry_.vertices();
@@ -310,8 +291,9 @@ void ui_renderer::draw(int width, int height) {
   glDisable(GL_BLEND);
 }
 
-void ui_renderer::draw(engine::world& w, int width, int height) {
-  prepare(w, height);
+void ui_renderer::draw(const engine::frame_picture& picture, const engine::asset_library& assets, int width,
+                       int height) {
+  prepare(picture, assets, height);
   draw(width, height);
 }
 

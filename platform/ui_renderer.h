@@ -1,8 +1,8 @@
 #pragma once
-// Draws the scene's UI widgets (images, texts) in creation order and the world's immediate-mode
-// labels over the 3D view, as one batch of small triangles on the reference canvas. Each widget is
-// scaled and turned (about its pivot) as its object and UI parents are; hit-testing is not this
-// file's and stays on the upright rectangles.
+// Draws the UI of a frame picture (images, texts, labels) in its order over the 3D view, as one
+// batch of small triangles on the reference canvas. Each piece is scaled and turned (about its
+// pivot) by the placement the picture gives it; hit-testing is not this file's and stays on the
+// upright rectangles.
 #include <set>
 #include <string>
 #include <vector>
@@ -12,8 +12,9 @@
 #include "platform/ui_geometry.h"
 
 namespace engine {
-class world;
-}
+class asset_library;
+struct frame_picture;
+}  // namespace engine
 
 namespace platform {
 
@@ -27,8 +28,9 @@ class ui_renderer {
   /// Builds the program and the atlas; loads the font file if one is given ("" skips text).
   /// Returns "" or why drawing cannot work at all.
   std::string init(const std::string& font_file);
-  /// Lays out this frame's UI for a window `height` pixels high and uploads it.
-  void prepare(engine::world& w, int height);
+  /// Lays out the picture's UI for a window `height` pixels high and uploads it; pictures of models
+  /// are read from `assets`.
+  void prepare(const engine::frame_picture& picture, const engine::asset_library& assets, int height);
   /// Writes the near plane into the depth buffer wherever an opaque piece of the prepared UI will
   /// cover the picture (colour writes are the caller's to switch off), so the 3D view skips those
   /// pixels.
@@ -36,17 +38,17 @@ class ui_renderer {
   /// Draws the prepared UI over a window of `width` x `height` pixels.
   void draw(int width, int height);
   /// Lays out and draws the UI in one go.
-  void draw(engine::world& w, int width, int height);
+  void draw(const engine::frame_picture& picture, const engine::asset_library& assets, int width, int height);
   /// Adds the glyph quads of `text` laid out in `rect` (canvas units, bottom-left origin).
   /// `align` is "left", "center" or "right"; `top` aligns to the rectangle's top instead of its middle.
   void add_text(const std::string& text, engine::vec4 rect, int font_size, const std::string& align, bool top,
                 engine::vec4 color);
 
  private:
-  void collect_widgets(engine::world& w);
+  void collect_widgets(const engine::frame_picture& picture, const engine::asset_library& assets);
   /// Lays out text placed by its object's scale and turn `t` (`pivot`: the rectangle's pivot point).
   void add_placed_text(const std::string& text, engine::vec4 rect, engine::vec2 pivot, const ui_transform& t,
-                       int font_size, const std::string& align, bool top, engine::vec4 color);
+                       float font_size, const std::string& align, bool top, engine::vec4 color);
   /// add_text with a glyph size that need not be whole canvas units.
   void lay_out_text(const std::string& text, engine::vec4 rect, float font_size, const std::string& align, bool top,
                     engine::vec4 color);

@@ -105,13 +105,13 @@ bool window_session::pump(engine::world& w) {
   return true;
 }
 
-void window_session::draw(engine::world& w, float dt) {
+void window_session::draw(const engine::frame_picture& picture, const engine::asset_library& assets, float dt) {
   const int wd = p_->window.width(), ht = p_->window.height();
   // The UI is laid out first so that its opaque parts can spare the 3D view the pixels they hide.
-  p_->ui.prepare(w, ht);
-  p_->scene.draw(w, wd, ht, dt, [this] { p_->ui.draw_occluders(); });
+  p_->ui.prepare(picture, assets, ht);
+  p_->scene.draw(picture, assets, wd, ht, dt, [this] { p_->ui.draw_occluders(); });
   p_->ui.draw(wd, ht);
-  p_->audio.sync(w);
+  p_->audio.sync(picture, assets);
 }
 
 void window_session::present() { p_->window.present(); }

@@ -9,7 +9,9 @@
 
 namespace engine {
 class world;
-}
+class asset_library;
+struct frame_picture;
+}  // namespace engine
 
 namespace platform {
 
@@ -34,8 +36,9 @@ class window_session {
   /// Handles waiting events into the world's input; false once the player closed the window.
   /// Blocks while the window has no focus (sound paused), so no frames are fed meanwhile.
   bool pump(engine::world& w);
-  /// Draws the world (3D view, then UI) and updates the sound; `dt` is the frame's time.
-  void draw(engine::world& w, float dt);
+  /// Draws the frame picture (3D view, then UI) and plays its sounds; `dt` is the frame's time.
+  /// Models, poses and clips are read from `assets` by the paths the picture names.
+  void draw(const engine::frame_picture& picture, const engine::asset_library& assets, float dt);
   /// Shows the drawn frame.
   void present();
   /// Saves what was drawn last as a PNG; "" or the reason.

@@ -1,6 +1,7 @@
 #include "engine/core/scene.h"
 
 #include <algorithm>
+#include <atomic>
 #include <unordered_map>
 
 #include "engine/components/collider.h"
@@ -12,9 +13,14 @@
 
 namespace engine {
 
+namespace {
+std::atomic<std::uint64_t> scenes_made{0};
+}
+
 scene::scene(engine::world& w, std::string name)
     : world_(&w),
       name_(std::move(name)),
+      serial_(++scenes_made),
       physics_(std::make_unique<physics_world>()),
       nav_mesh_(std::make_unique<nav_mesh>()),
       agents_(std::make_unique<nav_agents>(*nav_mesh_)) {}

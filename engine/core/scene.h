@@ -36,6 +36,9 @@ class scene {
 
   const std::string& name() const { return name_; }
   engine::world& owning_world() const { return *world_; }
+  /// A number no other scene of this process has had: object ids restart with every scene, so
+  /// anything that keeps state by object id must also know which scene it belongs to.
+  std::uint64_t serial() const { return serial_; }
 
   /// A new empty object (under `parent`, or at the root).
   object& create(std::string name, object* parent = nullptr);
@@ -97,6 +100,7 @@ class scene {
  private:
   engine::world* world_;
   std::string name_;
+  std::uint64_t serial_;
   std::uint64_t next_id_ = 1;
   std::vector<std::shared_ptr<object>> objects_;
   std::vector<component*> step_order_;  // every component, in creation order

@@ -150,7 +150,7 @@ TEST(UiPlacement, TurnedChildOfAScaledParentLandsWhereItShould) {
   ASSERT_EQ(child.get<engine::ui_rect>()->canvas_rect(), glm::vec4(1080, 490, 40, 20));
 
   platform::ui_geometry g;
-  g.set_transform(platform::placement_of(child));
+  g.set_transform(engine::placement_of(child));
   g.quad(child.get<engine::ui_rect>()->canvas_rect(), glm::vec4(1));
   ASSERT_EQ(g.vertices().size(), 6u);
   // Corners (1080,490), (1120,490), (1120,510), (1080,510): turned a quarter counter-clockwise about
@@ -165,7 +165,7 @@ TEST(UiPlacement, TurnedChildOfAScaledParentLandsWhereItShould) {
     EXPECT_EQ(g.vertices()[i].layout_y, layout[i].y) << i;
   }
   // The parent alone only scales.
-  const glm::vec2 corner = platform::placement_of(parent).apply({900, 450});
+  const glm::vec2 corner = engine::placement_of(parent).apply({900, 450});
   EXPECT_NEAR(corner.x, 800, 1e-3f);
   EXPECT_NEAR(corner.y, 400, 1e-3f);
 }
@@ -181,12 +181,12 @@ TEST(UiPlacement, NoScaleOrTurnGivesExactlyTheUntransformedGeometry) {
   engine::object& item = s.widget("item", {123.456f, 78.9f}, {33.3f, 17.7f}, &hud);
   item.set_local_euler_angles({0, 0, 0});
   item.set_local_scale({1, 1, 1});
-  EXPECT_TRUE(platform::placement_of(item).is_identity());
+  EXPECT_TRUE(engine::placement_of(item).is_identity());
 
   const glm::vec4 r(123.456f, 78.9f, 333.3f, 177.7f);
   platform::ui_geometry plain, placed, about;
   plain.picture("alarm", r, glm::vec4(1));
-  placed.set_transform(platform::placement_of(item));
+  placed.set_transform(engine::placement_of(item));
   placed.picture("alarm", r, glm::vec4(1));
   about.set_transform(platform::ui_transform::about({1000.3f, 20.7f}, {1, 1}, 0));
   about.picture("alarm", r, glm::vec4(1));

@@ -11,6 +11,7 @@
 #include "engine/components/ui_widgets.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
+#include "engine/picture/picture_builder.h"
 #include "platform/screenshot.h"
 #include "platform/window_session.h"
 
@@ -67,7 +68,10 @@ int main(int argc, char** argv) {
     return 1;
   }
   w.frame(0.1f);
-  session.draw(w, 0.1f);
+  engine::picture_builder painter;
+  engine::frame_picture picture;
+  painter.fill(w, picture);
+  session.draw(picture, w.assets, 0.1f);
   const int width = session.width(), height = session.height();
   const auto px = platform::read_framebuffer(width, height);
   platform::write_png(argv[1], width, height, px);
