@@ -34,6 +34,19 @@ TEST(Menu, FirstLaunchSelectsLevelZeroWithNothingEarned) {
   EXPECT_EQ(m.ui->_ParticleSystem->play_count, 1);
 }
 
+TEST(Menu, TheDesktopSchemeGetsItsCursorBackInTheMenu) {
+  menu m;
+  m.w->input.cursor_locked = true;  // as a level in the desktop scheme leaves it
+  dan_li::shou_ji_dian_nao = false;
+  m.open();
+  EXPECT_FALSE(m.w->input.cursor_locked);
+  EXPECT_EQ(m.w->time.target_frame_rate, 60);
+  m.w->input.cursor_locked = true;  // the touch scheme has no cursor to free
+  dan_li::shou_ji_dian_nao = true;
+  m.open();
+  EXPECT_TRUE(m.w->input.cursor_locked);
+}
+
 TEST(Menu, OpensOnTheHighestUnlockedLevelWithItsMedalsAndBalances) {
   struct row {
     int unlocked;
