@@ -1,8 +1,13 @@
 #include "app/game_run.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include <fmt/format.h>
 #include <fstream>
 
+#include "app/error_line.h"
 #include "app/run_flags.h"
 #include "app/start_flags.h"
 #include "engine/core/world.h"
@@ -13,11 +18,6 @@
 
 namespace app {
 
-int fail(const std::string& message) {
-  std::fprintf(stderr, "sniper: %s\n", message.c_str());
-  return 2;
-}
-
 game_run::~game_run() {
   attached_.reset();  // the game lets go of the world before it goes
   world_.reset();
@@ -26,6 +26,8 @@ game_run::~game_run() {
 std::string game_run::open(const run_flags& f, const start_flags& statics, const std::string& scene) {
   if (!f.script_file.empty()) {
     std::string text;
+    std::error_code ec;
+    if (std::filesystem::is_directory(f.script_file, ec)) return "--script \"" + f.script_file + "\" is a directory";
     if (!engine::read_text_file(f.script_file, text)) return "cannot read script \"" + f.script_file + "\"";
     if (std::string err = script_.parse(text, f.script_file); !err.empty()) return err;
   }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "app/error_line.h"
 #include "app/game_runtime.h"
 #include "engine/core/world.h"
 #include "engine/runner/script.h"
@@ -44,8 +45,5 @@ class game_run {
   std::unique_ptr<engine::world> world_;
   std::unique_ptr<attached_world> attached_;
 };
-
-/// Prints "sniper: MESSAGE" on standard error and returns 2.
-int fail(const std::string& message);
 
 }  // namespace app

@@ -4,16 +4,10 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/error_line.h"
 #include "app/start_flags.h"
 
 namespace app {
-
-namespace {
-int fail(const std::string& message) {
-  std::fprintf(stderr, "sniper: %s\n", message.c_str());
-  return 2;
-}
-}  // namespace
 
 std::optional<int> read_run_flags(const std::vector<std::string>& args, run_flags& f) {
   CLI::App cli("A sniper game: a window by default, or headless and scripted with --headless", "sniper");

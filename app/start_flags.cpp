@@ -1,10 +1,10 @@
 #include "app/start_flags.h"
 
-#include <cstdio>
 #include <iostream>
 
 #include <CLI/CLI.hpp>
 
+#include "app/error_line.h"
 #include "engine/services/statics_registry.h"
 
 namespace app {
@@ -39,8 +39,7 @@ std::optional<int> parse_command_line(CLI::App& cli, const std::vector<std::stri
       std::cout << cli.help();
       return 0;
     }
-    std::fprintf(stderr, "sniper: %s\n", e.what());
-    return 2;
+    return fail(e.what());
   }
   return std::nullopt;
 }

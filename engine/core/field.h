@@ -114,6 +114,9 @@ struct codec {
       v = j.get<bool>();
     } else if constexpr (std::is_same_v<T, int>) {
       if (!j.is_number_integer()) return expected;
+      // An unsigned number past the signed range would read back negative.
+      if (j.is_number_unsigned() && j.get<std::uint64_t>() > static_cast<std::uint64_t>(INT32_MAX))
+        return "integer out of range";
       const auto i = j.get<long long>();
       if (i < INT32_MIN || i > INT32_MAX) return "integer out of range";
       v = static_cast<int>(i);

@@ -114,6 +114,10 @@ TEST(HeadlessRunner, BadInputGivesOneClearMessageAndNonZeroExit) {
   const std::string bad_frame = write_script("bad_frame", "{\"frame\": -1, \"key_down\": \"R\"}\n");
   const std::string missing_button = write_script("no_button", "{\"frame\": 2, \"press\": \"que_ren_an_niu\"}\n");
   const std::string no_view = write_script("no_view", "{\"frame\": 2, \"look_at\": \"walker\"}\n");
+  const std::string huge_move = write_script("huge_move", "{\"frame\": 1, \"key_down\": \"R\"}\n{\"frame\": 2, \"mouse_move\": [1e39, 0]}\n");
+  const std::string huge_look = write_script("huge_look", "{\"frame\": 2, \"look_at\": [0, -1e39, 0]}\n");
+  const std::string huge_touch = write_script("huge_touch", "{\"frame\": 2, \"touch_move\": [1e300, 5], \"id\": 0}\n");
+  const std::string script_dir = scratch_dir("script_dir").string();
   const bad_case cases[] = {
       {"unknown flag", {"--headless", "--scene", "demo", "--colour", "red"}, "--colour"},
       {"no scene", {"--headless"}, "--scene"},
@@ -131,6 +135,14 @@ TEST(HeadlessRunner, BadInputGivesOneClearMessageAndNonZeroExit) {
       {"bad set syntax", {"--headless", "--scene", "demo", "--set", "jin_bi"}, "expected NAME=VALUE"},
       {"bad set json", {"--headless", "--scene", "demo", "--set", "dan_li.jin_bi={"}, "not JSON"},
       {"unknown static", {"--headless", "--scene", "demo", "--set", "nobody.gold=5"}, "unknown class \"nobody\""},
+      {"set beyond a whole number", {"--headless", "--scene", "demo", "--set", "dan_li.jin_bi=18446744073709551615"},
+       "integer out of range"},
+      {"script is a directory", {"--headless", "--scene", "demo", "--script", script_dir}, "is a directory"},
+      {"scene name with a newline", {"--headless", "--scene", "de\nmo"}, "scene \"de\\nmo\""},
+      {"move beyond a float", {"--headless", "--scene", "demo", "--script", huge_move}, ":2: mouse_move: numbers must be finite"},
+      {"look beyond a float", {"--headless", "--scene", "demo", "--script", huge_look}, ":1: look_at: numbers must be finite"},
+      {"touch beyond a float", {"--headless", "--scene", "demo", "--script", huge_touch}, ":1: touch_move: numbers must be finite"},
+      {"window flag headless", {"--headless", "--scene", "demo", "--resolution", "800x600"}, "--resolution needs a window"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);

@@ -1,5 +1,6 @@
 // Look and move controls: the touch buttons, the joystick and its limits, the desktop scheme.
 #include <functional>
+#include <limits>
 #include <string>
 
 #include "engine/components/ui_rect.h"
@@ -260,6 +261,81 @@ TEST_F(DesktopRig, AScopeRaisedByAnotherComponentStaysUpWhileTheRightButtonRests
   watch.frames(rw, 240);
   EXPECT_EQ(watch.ups, 1);
   EXPECT_EQ(watch.downs, 0);
+}
+
+TEST_F(DesktopRig, TheMouseTurnsTheViewButNeverPastStraightUpOrDown) {
+  struct look_case {
+    const char* what;
+    engine::vec2 axis;  // "Mouse X", "Mouse Y" per frame
+    int frames;
+    engine::vec2 pitch_yaw;
+  };
+  const look_case cases[] = {
+      {"a small turn", {2.0f, -1.5f}, 10, {15.0f, 20.0f}},
+      {"far down", {0.0f, -30.0f}, 10, {85.0f, 0.0f}},
+      {"far up", {0.0f, 40.0f}, 10, {-85.0f, 0.0f}},
+      {"round and round", {90.0f, 0.0f}, 8, {0.0f, 720.0f}},
+  };
+  for (const look_case& c : cases) {
+    SCOPED_TRACE(c.what);
+    rw.rig().camAng = engine::vec3(0.0f);
+    for (int i = 0; i < c.frames; ++i) {
+      rw.w->input.add_mouse_motion(c.axis);
+      rw.frames(1);
+    }
+    EXPECT_NEAR(rw.rig().camAng.x, c.pitch_yaw.x, 1e-3f);
+    EXPECT_NEAR(rw.rig().camAng.y, c.pitch_yaw.y, 1e-3f);
+  }
+}
+
+TEST_F(DesktopRig, ANumberThatIsNotFiniteNeverReachesTheAngles) {
+  rw.rig().camAng = engine::vec3(4.0f, 9.0f, 0.0f);
+  const float bad[] = {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                       -std::numeric_limits<float>::infinity()};
+  for (const float b : bad) {
+    rw.w->input.add_mouse_motion({b, 1.0f});
+    rw.frames(1);
+    rw.w->input.add_mouse_motion({1.0f, b});
+    rw.frames(1);
+    EXPECT_FALSE(rw.aim(engine::vec3(b, 0.0f, 10.0f)));
+  }
+  EXPECT_EQ(rw.rig().camAng, engine::vec3(4.0f, 9.0f, 0.0f));
+  // And the view still turns afterwards.
+  rw.w->input.add_mouse_motion({1.0f, 0.0f});
+  rw.frames(1);
+  EXPECT_FLOAT_EQ(rw.rig().camAng.y, 10.0f);
+}
+
+TEST_F(DesktopRig, AClickShorterThanAFrameStillFires) {
+  rw.frames(30);
+  const int before = GM_HB::kai_qiang_shu;
+  rw.w->input.mouse_down(0);
+  rw.w->input.mouse_up(0);
+  rw.frames(1);
+  EXPECT_EQ(GM_HB::kai_qiang_shu, before + 1);
+}
+
+TEST_F(DesktopRig, TheWheelZoomsThroughTheScopeAndTellsThePlatformHowNarrowTheViewIs) {
+  EXPECT_FLOAT_EQ(rw.w->input.look_scale, 1.0f);
+  EXPECT_FALSE(rw.w->input.look_through_scope);
+  rw.w->input.scroll = 2.0f;  // at the hip the wheel does nothing
+  rw.frames(1);
+  EXPECT_FLOAT_EQ(rw.rig().bei_jin_xuan_zhuan, 0.0f);
+  rw.w->input.mouse_down(1);
+  for (int i = 0; i < 120 && !rw.rig().M_Z_zhuang_tao; ++i) rw.frames(1);
+  ASSERT_TRUE(rw.rig().M_Z_zhuang_tao);
+  rw.frames(1);
+  EXPECT_TRUE(rw.w->input.look_through_scope);
+  EXPECT_NEAR(rw.w->input.look_scale, rw.fov() / 63.0f, 1e-5f);
+  const float wide = rw.fov();
+  rw.w->input.scroll = 3.0f;
+  rw.frames(1);
+  EXPECT_NEAR(rw.rig().bei_jin_xuan_zhuan, 0.3f, 1e-5f);
+  EXPECT_LT(rw.fov(), wide);
+  EXPECT_NEAR(rw.w->input.look_scale, rw.fov() / 63.0f, 1e-5f);
+  rw.w->input.scroll = -10.0f;
+  rw.frames(1);
+  EXPECT_FLOAT_EQ(rw.rig().bei_jin_xuan_zhuan, 0.0f);
 }
 
 }  // namespace

@@ -33,4 +33,31 @@ TEST(InputMapping, KeysGetTheEngineNames) {
   for (const row& r : rows) EXPECT_EQ(platform::key_name(r.key), r.name) << r.name;
 }
 
+TEST(InputMapping, MouseLookIsATenthOfADegreeAPixelAndKeepsTheViewsShareThroughTheScope) {
+  struct row {
+    const char* what;
+    glm::vec2 pixels;
+    platform::look_tuning tuning;
+    float look_scale;
+    bool scoped;
+    glm::vec2 turn;  // yaw right, pitch up
+  };
+  const row rows[] = {
+      {"200 px right at the hip", {200, 0}, {}, 1.0f, false, {20, 0}},
+      {"mouse up looks up", {0, -50}, {}, 1.0f, false, {0, 5}},
+      {"inverted", {0, -50}, {1.0f, 1.0f, true}, 1.0f, false, {0, -5}},
+      {"twice as sensitive", {10, 10}, {2.0f, 1.0f, false}, 1.0f, false, {2, -2}},
+      // A 3-degree scope on a 63-degree hip view: the same pixels cross the same share of it.
+      {"through a 3 degree scope", {630, 0}, {}, 3.0f / 63.0f, true, {3, 0}},
+      {"scope sensitivity halves it", {630, 0}, {1.0f, 0.5f, false}, 3.0f / 63.0f, true, {1.5f, 0}},
+      {"scope sensitivity is for the scope", {100, 0}, {1.0f, 0.5f, false}, 1.0f, false, {10, 0}},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.what);
+    const glm::vec2 t = platform::mouse_look(r.pixels, r.tuning, r.look_scale, r.scoped);
+    EXPECT_NEAR(t.x, r.turn.x, 1e-4f);
+    EXPECT_NEAR(t.y, r.turn.y, 1e-4f);
+  }
+}
+
 }  // namespace
