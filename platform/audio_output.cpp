@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include "engine/picture/frame_picture.h"
 #include "engine/services/asset_library.h"
@@ -22,7 +23,24 @@ audio_output::~audio_output() {
   if (SDL_WasInit(SDL_INIT_AUDIO)) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+namespace {
+// alsa-lib writes its own lines to standard error while SDL looks for a device that is not there;
+// the game says it once in its own words instead. The library is the one SDL loads, so its error
+// handler is set by name, without linking it.
+void quiet_alsa(const char*, int, const char*, int, const char*, ...) {}
+
+void silence_alsa_messages() {
+  void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+  if (!alsa) return;
+  using handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  using set_handler = int (*)(handler);
+  if (auto set = reinterpret_cast<set_handler>(dlsym(alsa, "snd_lib_error_set_handler"))) set(quiet_alsa);
+  // The handle stays open: SDL shares the library and the handler must outlive the device.
+}
+}  // namespace
+
 void audio_output::open() {
+  silence_alsa_messages();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     std::fprintf(stderr, "sniper: no sound (%s); running silent\n", SDL_GetError());
     return;

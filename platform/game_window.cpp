@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 #include <SDL.h>
 #include <epoxy/gl.h>
@@ -23,6 +25,15 @@ void fit_to_display(int& width, int& height) {
   width = w, height = h;
 }
 
+constexpr const char* no_display =
+    "no display found (DISPLAY and WAYLAND_DISPLAY are not set): run it headless with --headless --scene NAME, "
+    "or in a virtual display with xvfb-run -a";
+
+bool set(const char* variable) {
+  const char* v = std::getenv(variable);
+  return v && *v;
+}
+
 }  // namespace
 
 game_window::~game_window() {
@@ -32,8 +43,14 @@ game_window::~game_window() {
 }
 
 std::string game_window::open(const window_options& o) {
+  // Without a display SDL falls back to an off-screen driver: an invisible window at full speed that
+  // nobody can see or close. A driver asked for by name is the caller's choice.
+  if (!set("SDL_VIDEODRIVER") && !set("DISPLAY") && !set("WAYLAND_DISPLAY")) return no_display;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return std::string("cannot start SDL video: ") + SDL_GetError();
   sdl_video_ = true;
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!set("SDL_VIDEODRIVER") && driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0))
+    return no_display;
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);

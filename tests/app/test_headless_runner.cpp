@@ -11,6 +11,7 @@
 
 #include "app/game_runtime.h"
 #include "app/headless_runner.h"
+#include "app/run_flags.h"
 
 namespace fs = std::filesystem;
 
@@ -61,6 +62,19 @@ const nlohmann::json* object_named(const nlohmann::json& dump, const std::string
   for (const auto& o : dump["objects"])
     if (o["name"] == name) return &o;
   return nullptr;
+}
+
+TEST(HeadlessRunner, HelpListsEveryFlagOfBothWays) {
+  app::run_flags f;
+  testing::internal::CaptureStdout();
+  const auto code = app::read_run_flags({"--help"}, f);
+  const std::string help = testing::internal::GetCapturedStdout();
+  ASSERT_TRUE(code.has_value());
+  EXPECT_EQ(*code, 0);
+  for (const char* flag : {"--headless", "--scene", "--level", "--controls", "--script", "--frames", "--seed",
+                           "--data-dir", "--dump-state", "--set", "--resolution", "--fullscreen", "--font",
+                           "--screenshot-after-frames", "--exit", "--bench-frames"})
+    EXPECT_NE(help.find(flag), std::string::npos) << flag;
 }
 
 }  // namespace
