@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,6 +27,7 @@ struct passage {
 
 struct place {
   const char* world;
+  const char* levels;             // file names of its levels under templates/levels/ start so
   vec3 eye;                       // where the scene puts the rifle rig
   float start_pitch, start_yaw;   // the rig's first view of its levels
   float yaw_min, yaw_max, pitch_min, pitch_max;
@@ -36,10 +39,10 @@ void PrintTo(const place& p, std::ostream* os) { *os << p.world; }
 
 const std::vector<place>& places() {
   static const std::vector<place> p = {
-      {"he_bian_world", {0, 11.6f, 0}, 15, -15, -52, 34, -8, 27,
+      {"he_bian_world", "he_bian_", {0, 11.6f, 0}, 15, -15, -52, 34, -8, 27,
        {{{-30, 0, 30}, {-30, 0, 75}, 52.5f, 12.0f, 16.0f}, {{40, 0, 28}, {-40, 0, 72}, 52.5f, 12.0f, 16.0f}},
        {{-30, -3.5f, 52.5f}, {14, -3.5f, 48}, {-40, 0, 25}}},
-      {"yao_shai_world", {0, 33.6f, 0}, 20, 2, -34, 35, 7, 44,
+      {"yao_shai_world", "yao_shai_", {0, 33.6f, 0}, 20, 2, -34, 35, 7, 44,
        {{{0, 1.5f, 36}, {-30, 0, 100}, 44.0f, -3.0f, 3.0f},
         {{0, 1.5f, 36}, {-30, 0, 100}, 50.0f, -3.0f, 3.0f},
         {{0, 1.5f, 36}, {-30, 0, 100}, 88.0f, -13.0f, -7.0f},
@@ -171,6 +174,45 @@ TEST_P(Places, ShotsLandOnTheBuildingsNotThroughThem) {
     EXPECT_LT(hit->distance, glm::length(to)) << o->name() << " lets the shot through";
   }
   EXPECT_GE(buildings, 5);
+}
+
+// Walkers, their routes and their cover points of every level of the place, as the level files place
+// them: nobody starts in the river, inside a wall or up a roof, where the navigation would snap him
+// somewhere else (or nowhere) and the level's aim and timing would be lost.
+TEST_P(Places, EveryLevelPutsItsWalkersOnGroundTheyWalk) {
+  namespace fs = std::filesystem;
+  const place& p = GetParam();
+  const engine::nav_mesh& nav = w.scene().navigation();
+  const fs::path dir = fs::path(game_test::content_dir()) / "templates" / "levels";
+  if (!fs::is_directory(dir)) GTEST_SKIP() << "no levels yet";
+  const auto walks = [](const std::string& template_name) {
+    std::ifstream in(fs::path(game_test::content_dir()) / "templates" / (template_name + ".json"));
+    const auto t = nlohmann::json::parse(in, nullptr, false);
+    return t.is_object() && t.contains("components") && t["components"].contains("nav_agent");
+  };
+  int checked = 0;
+  for (const auto& e : fs::directory_iterator(dir)) {
+    const std::string file = e.path().filename().string();
+    if (file.rfind(p.levels, 0) != 0) continue;
+    std::ifstream in(e.path());
+    const auto level = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_TRUE(level.is_object()) << file;
+    const auto visit = [&](const auto& self, const nlohmann::json& o) -> void {
+      const std::string name = o.value("name", "");
+      const bool spot = name.rfind("lu_dian_", 0) == 0 || name.rfind("duo_bi_", 0) == 0;
+      if (o.contains("position") && (spot || (o.contains("template") && walks(o["template"].get<std::string>())))) {
+        const vec3 at(o["position"][0].get<float>(), o["position"][1].get<float>(), o["position"][2].get<float>());
+        const auto on = nav.nearest_point(at);
+        ++checked;
+        EXPECT_TRUE(on && glm::length(glm::vec2(on->x - at.x, on->z - at.z)) < 0.6f && std::abs(on->y - at.y) < 1.0f)
+            << file << ": " << name << " at " << at.x << ", " << at.y << ", " << at.z << " is not on walkable ground";
+      }
+      if (o.contains("children"))
+        for (const auto& c : o["children"]) self(self, c);
+    };
+    visit(visit, level);
+  }
+  if (checked == 0) GTEST_SKIP() << "no levels of this place yet";
 }
 
 INSTANTIATE_TEST_SUITE_P(Campaign, Places, ::testing::ValuesIn(places()),
