@@ -1,0 +1,157 @@
+// One whole frame of a campaign level in play, without drawing: the busiest level there is (the
+// most characters and props in its group), its briefing closed through the real buttons, and every
+// guard and main target sent walking a short route, so the manager's loop, the rifle, the characters'
+// navigation and the props all run as in a fight. Each iteration is one 1/60 s frame.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/components/engine_classes.h"
+#include "engine/components/nav_agent.h"
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
+#include "engine/core/world.h"
+#include "engine/demo/demo_classes.h"
+#include "engine/navigation/nav_mesh.h"
+#include "engine/runner/script.h"
+#include "game/characters/TU_guai_wu__zhu_yao_mu_biao.h"
+#include "game/characters/jing_wei.h"
+#include "game/game_classes.h"
+#include "game/state/dan_li.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace engine;
+
+struct registries {
+  class_registry classes;
+  statics_registry statics;
+  registries() {
+    register_engine_classes(classes);
+    register_demo_classes(classes);
+    game::register_game(classes, statics);
+  }
+};
+
+registries& shared_registries() {
+  static registries r;
+  return r;
+}
+
+std::string level_file(int level) {
+  char name[32];
+  std::snprintf(name, sizeof name, "%s_%02d.json", level < 20 ? "he_bian" : "yao_shai", level);
+  return (fs::path(SNIPER_CONTENT_DIR) / "templates" / "levels" / name).string();
+}
+
+int things_in(const nlohmann::json& o) {
+  int n = o.contains("template") ? 1 : 0;
+  if (o.contains("children"))
+    for (const auto& c : o["children"]) n += things_in(c);
+  return n;
+}
+
+/// The level whose group holds the most characters and props; -1 when there is none.
+int busiest_level() {
+  int best = -1, most = -1;
+  for (int level = 0; level < 40; ++level) {
+    std::ifstream in(level_file(level));
+    if (!in) continue;
+    const auto j = nlohmann::json::parse(in, nullptr, false);
+    if (!j.is_object()) continue;
+    if (const int n = things_in(j); n > most) most = n, best = level;
+  }
+  return best;
+}
+
+// Sends a character back and forth between where it stands and a point of the mesh ten metres off.
+template <class Character>
+bool send_walking(scene& s, object& o, Character& c) {
+  const auto from = s.navigation().nearest_point(o.position());
+  const auto to = s.navigation().nearest_point(o.position() + vec3(10.0f, 0.0f, -4.0f));
+  if (!from || !to) return false;
+  object& a = s.create(o.name() + "_bench_from");
+  object& b = s.create(o.name() + "_bench_to");
+  a.set_position(*from);
+  b.set_position(*to);
+  c.xun_luo_lu_xian = {obj_ref(&a), obj_ref(&b)};
+  c.xun_luo_zhan_gang = true;
+  c.zhuang_tai = 1;
+  return true;
+}
+
+void BM_level_frame(benchmark::State& state) {
+  const int level = busiest_level();
+  if (level < 0) {
+    state.SkipWithError("no campaign level in content/templates/levels");
+    return;
+  }
+  registries& r = shared_registries();
+  r.statics.reset_all();
+  world_config cfg;
+  cfg.content_dir = SNIPER_CONTENT_DIR;
+  cfg.open_store = false;
+  cfg.seed = 12345;
+  auto w = std::make_unique<world>(r.classes, r.statics, cfg);
+  game::attach_world(w.get());
+  game::dan_li::dang_qian_guan_ka = level;
+  game::dan_li::tong_guo_guan_ka = level;
+  const std::string scene_name = level < 20 ? "he_bian" : "yao_shai";
+  if (const std::string err = w->load_scene_now(scene_name); !err.empty()) {
+    game::attach_world(nullptr);
+    state.SkipWithError(err.c_str());
+    return;
+  }
+  // The briefing is confirmed and the first-play guide paged through, as a player does.
+  std::string lines = R"({"frame": 2, "press": "que_ren_an_niu"})";
+  for (int f = 4; f <= 9; ++f) lines += "\n{\"frame\": " + std::to_string(f) + ", \"press\": \"dao_xiang_an_niu\"}";
+  script intro;
+  if (const std::string err = intro.parse(lines, "briefing"); !err.empty()) {
+    game::attach_world(nullptr);
+    state.SkipWithError(err.c_str());
+    return;
+  }
+  for (long long f = 0; f < 20; ++f) {
+    intro.queue(*w, f);
+    w->frame(1.0f / 60.0f);
+  }
+  if (game::dan_li::kai_qi_jie_mian_cao_zuo) {
+    game::attach_world(nullptr);
+    state.SkipWithError("the briefing did not close: the level is not in play");
+    return;
+  }
+  scene& s = w->current_scene();
+  int walkers = 0, characters = 0;
+  std::vector<object*> all;
+  for (const auto& o : s.objects()) all.push_back(o.get());
+  for (object* o : all) {
+    if (auto* g = o->get<game::jing_wei>()) ++characters, walkers += send_walking(s, *o, *g);
+    if (auto* t = o->get<game::TU_guai_wu__zhu_yao_mu_biao>()) ++characters, walkers += send_walking(s, *o, *t);
+  }
+  w->frame(1.0f / 60.0f);
+  for (auto _ : state) w->frame(1.0f / 60.0f);
+  // What a reader needs to trust the figure: the level was still being played, and its people walked.
+  int moving = 0;
+  for (const auto& o : s.objects())
+    if (const auto* a = o->get<nav_agent>(); a && glm::length(a->velocity) > 0.1f) ++moving;
+  state.counters["moving"] = moving;
+  state.counters["in_play"] = game::dan_li::kai_qi_jie_mian_cao_zuo ? 0 : 1;
+  state.counters["level"] = level;
+  state.counters["characters"] = characters;
+  state.counters["walking"] = walkers;
+  state.counters["objects"] = static_cast<double>(s.objects().size());
+  game::attach_world(nullptr);
+}
+// 6000 frames are 100 s of play, well inside the five-minute mission clock.
+BENCHMARK(BM_level_frame)->Iterations(6000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
