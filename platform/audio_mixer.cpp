@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "platform/audio_limiter.h"
+
 namespace platform {
 
-void mix(std::vector<voice>& voices, float* out, int frames, float master) {
+void mix(std::vector<voice>& voices, float* out, int frames, float master, audio_limiter* limiter) {
   std::fill(out, out + static_cast<std::ptrdiff_t>(frames) * 2, 0.0f);
   for (voice& v : voices) {
     if (v.paused || !v.samples || v.samples->empty()) continue;
@@ -25,6 +27,8 @@ void mix(std::vector<voice>& voices, float* out, int frames, float master) {
   std::erase_if(voices, [](const voice& v) {
     return !v.samples || (!v.loop && v.position >= static_cast<double>(v.samples->size()));
   });
+  if (limiter) limiter->process(out, frames);
+  // What the limiter let through is within range; the clamp only guards the device.
   for (int i = 0; i < frames * 2; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
 }
 

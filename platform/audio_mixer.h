@@ -7,6 +7,8 @@
 
 namespace platform {
 
+class audio_limiter;
+
 struct voice {
   std::uint64_t key = 0;  // which source it plays for
   std::shared_ptr<const std::vector<float>> samples;  // mono
@@ -16,8 +18,8 @@ struct voice {
   bool paused = false;
 };
 
-/// Adds `frames` stereo frames of every voice into `out` (zeroed first), scaled by `master` and
-/// clamped to [-1, 1]; moves the voices on and drops those that ran out.
-void mix(std::vector<voice>& voices, float* out, int frames, float master);
+/// Adds `frames` stereo frames of every voice into `out` (zeroed first), scaled by `master`, turned
+/// down by `limiter` if given, and clamped to [-1, 1]; moves the voices on and drops those that ran out.
+void mix(std::vector<voice>& voices, float* out, int frames, float master, audio_limiter* limiter = nullptr);
 
 }  // namespace platform

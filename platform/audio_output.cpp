@@ -61,7 +61,7 @@ void audio_output::open() {
   SDL_PauseAudioDevice(device_, 0);
 }
 
-void audio_output::fill(float* out, int frames) { mix(voices_, out, frames, master_); }
+void audio_output::fill(float* out, int frames) { mix(voices_, out, frames, master_, &limiter_); }
 
 void audio_output::pause(bool paused) {
   if (device_) SDL_PauseAudioDevice(device_, paused ? 1 : 0);

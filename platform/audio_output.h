@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/audio_limiter.h"
 #include "platform/audio_mixer.h"
 
 namespace engine {
@@ -45,6 +46,7 @@ class audio_output {
   int rate_ = 48000;
   float master_ = 1.0f;
   std::vector<voice> voices_;  // shared with the callback, under the device lock
+  audio_limiter limiter_;      // the callback's alone
   std::uint64_t scene_serial_ = 0;
   std::map<std::uint64_t, tracked> sources_;  // by the picture's sound keys, this scene only
   std::map<std::string, std::shared_ptr<const std::vector<float>>> clips_;

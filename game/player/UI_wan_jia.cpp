@@ -305,6 +305,19 @@ void UI_wan_jia::setup() {
   if (wan_jia_mo_xing) wan_jia_mo_xing->set_local_euler_angles(vec3(start[0], start[1], 0.0f));
   X_xuan_zhuan = start[0];
   Y_xuan_zhuan = start[1];
+  show_scheme_controls();
+}
+
+void UI_wan_jia::show_scheme_controls() {
+  // A desktop player has the mouse and keys: the touch buttons and the joystick would only cover the
+  // view. A small legend of the keys stands in for them.
+  const bool touch = dan_li::shou_ji_dian_nao;
+  for (const engine::obj_ref* control :
+       {&kai_qiang_dian_wei_zi, &miao_zhuan_dian_wei_zi, &huan_dan_jia_diab_ji_wei_zi, &yao_gan_dian_ji_wei_zi,
+        &an_xia_zhong_xin})
+    if (!touch) rig::show(*control, false);
+  key_legend_ = _Canvas ? _Canvas->child("jian_pan_tu_li") : nullptr;
+  rig::show(key_legend_, !touch);
 }
 
 void UI_wan_jia::step() {

@@ -222,7 +222,17 @@ class UI_wan_jia : public engine::component_of<UI_wan_jia> {
   float frame_time() const;
   engine::camera* view_camera() const;
 
+  /// Shows the on-screen controls of the scheme in play only: touch buttons, or the desktop's key legend.
+  void show_scheme_controls();
+  /// Works out the replay's bounds of view from where the bullet strikes.
+  void frame_the_strike();
+
   engine::comp_ref<engine::animator> rifle_animator_;
+  // The desktop's legend of keys, shown and hidden with F1.
+  engine::obj_ref key_legend_;
+  // The bounds the replay's view stays within (degrees), set when its flight starts.
+  float replay_widest_ = 63.0f;
+  float replay_narrowest_ = 1.5f;
   engine::comp_ref<engine::animator> opening_animator_;
   // The desktop's right button holds the scope: what its last edges asked for, until the scope is
   // there (-1 nothing, 0 down, 1 up), and a lowering still owed by a click shorter than a frame.

@@ -1,4 +1,7 @@
 // The bullet camera: the replay of a deciding kill, from the opening animation to the closing shot.
+#include <algorithm>
+#include <cmath>
+
 #include "engine/components/animator.h"
 #include "engine/components/audio_source.h"
 #include "engine/components/camera.h"
@@ -15,6 +18,10 @@ namespace {
 constexpr float closing_seconds = 2.0f;
 constexpr float narrowest_view = 1.5f;
 constexpr float narrowing_per_frame = 0.6f;
+// The replay keeps the struck figure in the picture through its fall: the view never closes below
+// what shows this many figure heights (1.8) at the strike's distance.
+constexpr float framed_heights = 2.5f;
+constexpr float figure_height = 1.8f;
 
 // Moves an object along its own forward axis, in its parent's space.
 void move_forward(engine::object* o, float distance) {
@@ -52,13 +59,17 @@ void UI_wan_jia::bullet_camera_step() {
     rig::show(zi_dan, true);
     dang_qian_bei_shu = cam ? cam->field_of_view : static_cast<float>(mo_ren_bei_shu);
     dang_qian_bei_shu_K = false;
+    frame_the_strike();
   }
   kai_qiang_tai_tou = false;
   const float dt = frame_time();
   move_forward(guan_zi.get(), -3.0f * dt);
   ZD_zeng_jia_shu_du += 0.1f;
   move_forward(zi_dan.get(), dt * ZD_zeng_jia_shu_du);
-  if (cam) cam->field_of_view = SJ;
+  // The closing view runs its course in SJ; the picture shows it within what keeps the target seen:
+  // never wider than the view the kill was made in (no cut out of the scope), never so narrow that
+  // the target leaves it.
+  if (cam) cam->field_of_view = std::clamp(SJ, replay_narrowest_, replay_widest_);
 
   if (JSQ_K) {
     // Only the freeze the kill put on is lifted: a panel that opened during the closing shot stays open.
@@ -91,6 +102,20 @@ void UI_wan_jia::bullet_camera_step() {
   } else {
     SJ -= narrowing_per_frame;
   }
+}
+
+void UI_wan_jia::frame_the_strike() {
+  replay_widest_ = std::max(dang_qian_bei_shu, narrowest_view);
+  replay_narrowest_ = narrowest_view;
+  const int slot = li_zi_ren_S_shang_yi_ci;
+  engine::object* eye = she_ying_ji.get();
+  if (!eye || slot < 0 || slot >= static_cast<int>(li_zi_ren_0_5.size())) return;
+  const engine::object* strike = li_zi_ren_0_5[static_cast<std::size_t>(slot)].get();
+  if (!strike) return;
+  const float distance = glm::length(strike->position() - eye->position());
+  if (!(distance > 0.0f) || !std::isfinite(distance)) return;
+  const float framing = glm::degrees(2.0f * std::atan(0.5f * framed_heights * figure_height / distance));
+  replay_narrowest_ = std::clamp(framing, narrowest_view, replay_widest_);
 }
 
 }  // namespace game

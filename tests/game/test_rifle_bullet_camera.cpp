@@ -1,4 +1,5 @@
 // The bullet camera's replay of a deciding kill, and the self-propelled bullet object.
+#include <algorithm>
 #include <string>
 
 #include "engine/components/animator.h"
@@ -60,6 +61,44 @@ TEST(BulletCamera, OpeningFlightAndClosingTakeTheirFramesAtSixtyFramesASecond) {
   EXPECT_FALSE(ju_ji_dong_hua_jie_shu::dong_hua_jie_shu);
   EXPECT_EQ(rig.ZD_zeng_jia_shu_du, 1.0f);
   EXPECT_TRUE(rig.ji_sha_dong_hua_bo_yi_ci);
+}
+
+// The replay's view closes in on the target but never so far that a figure at the strike's distance
+// (1.8 high, falling) leaves it, and never opens wider than the view the kill was made in: from the
+// hip it closes from 63 degrees; through the scope it stays at the scope's view instead of cutting
+// out to 63.
+TEST(BulletCamera, TheViewKeepsTheStruckTargetInThePictureFromHipAndScope) {
+  struct row {
+    bool scoped;
+    float distance;
+    float widest, narrowest;
+  };
+  const row rows[] = {{false, 50.0f, 63.0f, 5.15f}, {false, 400.0f, 63.0f, 1.5f}, {true, 50.0f, 3.0f, 3.0f}};
+  for (const row& r : rows) {
+    rifle_world rw;
+    ASSERT_EQ(rw.build(rifle_test::rig_scene()), "");
+    auto& rig = rw.rig();
+    rw.frames(15);
+    if (r.scoped) {
+      rig.bei_jin_xuan_zhuan = 1.0f;
+      rig.miao_zhun_K = true;
+      rw.frames_until([&] { return rig.M_Z_zhuang_tao; }, 200);
+      ASSERT_FLOAT_EQ(rw.fov(), 3.0f);
+    }
+    const engine::vec3 eye = rig.she_ying_ji->position();
+    rw.obj("li_zi_ren_3").set_position(eye + engine::vec3(0, 0, r.distance));
+    rig.li_zi_ren_S_shang_yi_ci = 3;
+    start_kill_camera();
+    float lo = 1e9f, hi = -1e9f;
+    for (int i = 0; i < 400 && UI_wan_jia::ji_sha_shi_ke_K; ++i) {
+      rw.frames(1);
+      if (ju_ji_dong_hua_jie_shu::dong_hua_jie_shu) lo = std::min(lo, rw.fov()), hi = std::max(hi, rw.fov());
+    }
+    ASSERT_FALSE(UI_wan_jia::ji_sha_shi_ke_K) << "the replay ends";
+    EXPECT_NEAR(hi, r.widest, 0.01f) << r.distance << (r.scoped ? " scoped" : " hip");
+    EXPECT_NEAR(lo, r.narrowest, 0.01f) << r.distance << (r.scoped ? " scoped" : " hip");
+    EXPECT_FLOAT_EQ(rig.SJ, 1.5f) << "the replay's own timing is unchanged";
+  }
 }
 
 TEST(BulletCamera, WithoutTheOpeningsEndTheReplayWaitsWithTheScreenHidden) {

@@ -220,6 +220,31 @@ struct scope_watch {
   }
 };
 
+// Each scheme draws only its own controls: the touch buttons and the stick, or a legend of the keys
+// that F1 hides and shows again.
+TEST(RifleControls, EachSchemeShowsOnlyItsOwnControls) {
+  const char* const touch_controls[] = {"kai_qiang_dian_wei_zi", "miao_zhuan_dian_wei_zi", "huan_dan_jia_diab_ji_wei_zi",
+                                        "yao_gan_dian_ji_wei_zi", "an_xia_zhong_xin"};
+  for (const bool touch : {true, false}) {
+    rifle_world rw;
+    dan_li::shou_ji_dian_nao = touch;
+    ASSERT_EQ(rw.build(rifle_test::rig_scene()), "");
+    for (const char* name : touch_controls) EXPECT_EQ(rw.obj(name).active_self(), touch) << name;
+    EXPECT_EQ(rw.obj("jian_pan_tu_li").active_self(), !touch) << "the legend of keys";
+    const auto press = [&](const char* key) {
+      rw.w->input.key_down(key);
+      rw.frames(1);
+      rw.w->input.key_up(key);
+      rw.frames(1);
+    };
+    press("F1");
+    EXPECT_FALSE(rw.obj("jian_pan_tu_li").active_self()) << (touch ? "touch: F1 shows nothing" : "F1 hides it");
+    press("F1");
+    EXPECT_EQ(rw.obj("jian_pan_tu_li").active_self(), !touch);
+  }
+  dan_li::shou_ji_dian_nao = true;
+}
+
 // A rig in the desktop scheme.
 class DesktopRig : public testing::Test {
  protected:

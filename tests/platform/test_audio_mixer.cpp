@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+
+#include "platform/audio_limiter.h"
 #include "platform/audio_mixer.h"
 #include "platform/sound_synth.h"
 
@@ -36,6 +40,61 @@ TEST(AudioMixer, SumsScalesLoopsPausesAndClamps) {
   std::vector<voice> quiet{{6, clip({0.8f}), 0, 1.0f, false, false}};
   platform::mix(quiet, out.data(), 1, 0.25f);
   EXPECT_NEAR(out[0], 0.2f, 1e-6f) << "master volume";
+}
+
+std::shared_ptr<const std::vector<float>> game_sound(const std::string& path) {
+  std::ifstream in(std::string(SNIPER_CONTENT_DIR) + "/assets/" + path + ".json");
+  std::string err;
+  auto s = platform::synthesise(nlohmann::json::parse(in), 48000, err);
+  EXPECT_EQ(err, "") << path;
+  return clip(std::move(s));
+}
+
+struct mix_peaks {
+  float peak = 0;
+  int pinned = 0;  // samples at full scale: clipped flat
+};
+
+// The fuel drum going off under a shot and the gunship's gun, at the volumes the range plays them.
+mix_peaks drum_under_a_shot(platform::audio_limiter* limiter) {
+  std::vector<voice> voices{{1, game_sound("yin_yue/bao_zha"), 0, 1.0f, false, false},
+                            {2, game_sound("yin_yue/xiao_yin_kai_huo"), 0, 0.8f, false, false},
+                            {3, game_sound("yin_yue/ji_qiang"), 0, 0.6f, false, false},
+                            {4, game_sound("yin_yue/zhong_dan"), 0, 0.9f, false, false}};
+  mix_peaks m;
+  std::vector<float> out(2 * 1024);
+  for (int block = 0; block < 100; ++block) {
+    platform::mix(voices, out.data(), 1024, 1.0f, limiter);
+    for (float x : out) {
+      m.peak = std::max(m.peak, std::abs(x));
+      m.pinned += std::abs(x) >= 0.999f;
+    }
+  }
+  return m;
+}
+
+// The mix clips when loud sounds meet; after the limiter it never does, and a quiet mix is left
+// exactly as it was.
+TEST(AudioLimiter, LoudMomentsAreTurnedDownNotClippedAndQuietOnesPassUntouched) {
+  const mix_peaks raw = drum_under_a_shot(nullptr);
+  ASSERT_GT(raw.pinned, 0) << "without the limiter this mix clips (peak " << raw.peak << ")";
+  platform::audio_limiter limiter;
+  const mix_peaks limited = drum_under_a_shot(&limiter);
+  EXPECT_EQ(limited.pinned, 0);
+  EXPECT_LE(limited.peak, 0.95f + 1e-6f);
+  EXPECT_GT(limited.peak, 0.8f) << "turned down to the ceiling, not far below it";
+
+  // Once the loud part is over the gain comes back within a fraction of a second.
+  std::vector<float> hush(2 * 48000 / 2, 0.1f);
+  limiter.process(hush.data(), 48000 / 2);
+  EXPECT_GT(limiter.gain(), 0.99f);
+  platform::audio_limiter fresh;
+  std::vector<voice> quiet{{7, clip({0.3f, -0.5f, 0.2f}), 0, 1.0f, false, false}};
+  std::vector<float> out(2 * 3);
+  platform::mix(quiet, out.data(), 3, 1.0f, &fresh);
+  EXPECT_EQ(out[0], 0.3f);
+  EXPECT_EQ(out[2], -0.5f);
+  EXPECT_EQ(fresh.gain(), 1.0f);
 }
 
 TEST(SoundSynth, LengthEnvelopeAndPulseFollowTheDescription) {
