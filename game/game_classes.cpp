@@ -16,6 +16,13 @@
 namespace game {
 
 void register_game(engine::class_registry& classes, engine::statics_registry& statics) {
+  // The tags the game looks objects up by: characters living and dead, body parts, props, the ground.
+  for (const char* tag : {"jin_wei", "te_shu_ren", "ren_G", "guai_wu", "you_jun", "fei_ji", "guai_wu_si_wang", "ren",
+                          "ren_T", "di_mian", "yi_wai_wu"})
+    classes.declare_tag(tag);
+  // The animator parameters every character's animator takes, whatever its content lists.
+  for (const char* name : {"dong_hua", "dai_ji", "yi_dong", "shou_shang", "zhan_dou_duo_bi", "si_wang"})
+    classes.declare_parameter(name);
   register_state(classes, statics);
   register_frontend(classes, statics);
   register_player(classes, statics);

@@ -65,14 +65,50 @@ void animator::setup() {
   if (state.empty() && !default_state.empty()) play(default_state);
 }
 
+void animator::undeclared(const char* kind, const std::string& name) const {
+  // A parameter the content does not list is most often a misspelt name on one side or the other.
+  world().log.warn_once("animator on \"" + owner().path() + "\": " + kind + " parameter \"" + name +
+                        "\" is declared nowhere");
+}
+
+bool animator::declared(const std::string& name) const {
+  // The program's own vocabulary, and "PARAM=VALUE>STATE", which declares PARAM as well.
+  if (world().classes().parameter_declared(name)) return true;
+  for (const std::string& t : transitions)
+    if (t.size() > name.size() && t.compare(0, name.size(), name) == 0 && t[name.size()] == '=') return true;
+  return false;
+}
+
+void animator::set_int(const std::string& name, int value) {
+  auto it = int_params.find(name);
+  if (it == int_params.end()) {
+    if (!declared(name)) undeclared("integer", name);
+    it = int_params.emplace(name, 0).first;
+  }
+  it->second = value;
+}
+
 int animator::get_int(const std::string& name) const {
   auto it = int_params.find(name);
-  return it == int_params.end() ? 0 : it->second;
+  if (it != int_params.end()) return it->second;
+  if (!declared(name)) undeclared("integer", name);
+  return 0;
+}
+
+void animator::set_float(const std::string& name, float value) {
+  auto it = float_params.find(name);
+  if (it == float_params.end()) {
+    if (!declared(name)) undeclared("float", name);
+    it = float_params.emplace(name, 0.0f).first;
+  }
+  it->second = value;
 }
 
 float animator::get_float(const std::string& name) const {
   auto it = float_params.find(name);
-  return it == float_params.end() ? 0.0f : it->second;
+  if (it != float_params.end()) return it->second;
+  if (!declared(name)) undeclared("float", name);
+  return 0.0f;
 }
 
 void animator::play(const std::string& state_name) {
@@ -91,11 +127,11 @@ const clip* animator::clip_of(const std::string& state_name) {
     c = std::make_shared<clip>();
     const std::string err = clip::parse(*desc, *c);
     if (!err.empty()) {
-      world().log.write("clip \"" + s->second + "\": " + err);
+      world().log.warn("clip \"" + s->second + "\": " + err);
       c.reset();
     }
   } else {
-    world().log.write("clip \"" + s->second + "\" not found for animator on \"" + owner().path() + "\"");
+    world().log.warn("clip \"" + s->second + "\" not found for animator on \"" + owner().path() + "\"");
   }
   clips_[s->second] = c;
   return c.get();

@@ -30,9 +30,13 @@ class animator : public component_of<animator> {
   std::string state;
   float state_time = 0.0f;
 
-  void set_int(const std::string& name, int value) { int_params[name] = value; }
+  /// Sets an integer parameter; one the content never declared is made, and said once.
+  void set_int(const std::string& name, int value);
+  /// An integer parameter (0, and said once, for one nobody declared).
   int get_int(const std::string& name) const;
-  void set_float(const std::string& name, float value) { float_params[name] = value; }
+  /// Sets a float parameter; one the content never declared is made, and said once.
+  void set_float(const std::string& name, float value);
+  /// A float parameter (0, and said once, for one nobody declared).
   float get_float(const std::string& name) const;
   /// Plays the named state from its start.
   void play(const std::string& state_name);
@@ -51,6 +55,8 @@ class animator : public component_of<animator> {
     std::optional<int> last_seen;  // the parameter's value at the last step
   };
   const clip* clip_of(const std::string& state_name);
+  bool declared(const std::string& name) const;
+  void undeclared(const char* kind, const std::string& name) const;
   void apply_pose(const clip& c, float t);
   std::map<std::string, std::shared_ptr<clip>> clips_;
   std::vector<transition> parsed_;

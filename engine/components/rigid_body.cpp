@@ -20,7 +20,7 @@ std::string rigid_body::validate() const { return mass > 0 ? "" : "mass must be 
 void rigid_body::on_attach() {
   auto* col = owner().get<collider>();
   if (!col || col->id() == 0 || col->trigger || mass <= 0) {
-    owner_scene().owning_world().log.write("rigid_body on \"" + owner().path() + "\" needs a solid collider on the same object");
+    owner_scene().owning_world().log.warn("rigid_body on \"" + owner().path() + "\" needs a solid collider on the same object");
     return;
   }
   physics_world& p = owner_scene().physics();

@@ -60,7 +60,7 @@ bool ui_button::press() {
     t = c ? &c->owner() : nullptr;
   }
   if (!t || !call_operation(*t, operation)) {
-    world().log.write("button \"" + owner().path() + "\": nothing runs " + operation);
+    world().log.warn("button \"" + owner().path() + "\": nothing runs " + operation);
     return false;
   }
   return true;

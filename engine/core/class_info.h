@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -86,10 +87,21 @@ class class_registry {
   /// The class of that name, or nullptr.
   const class_info* find(std::string_view name) const;
   const std::vector<const class_info*>& all() const { return classes_; }
+  /// Names a tag the program looks objects up by, so asking for it where no object carries it yet is
+  /// not taken for a typo.
+  void declare_tag(std::string tag) { tags_.insert(std::move(tag)); }
+  /// Whether the program declared that tag.
+  bool tag_declared(std::string_view tag) const { return tags_.find(tag) != tags_.end(); }
+  /// Names an animator parameter the program sets on animators whose content need not list it.
+  void declare_parameter(std::string name) { parameters_.insert(std::move(name)); }
+  /// Whether the program declared that animator parameter.
+  bool parameter_declared(std::string_view name) const { return parameters_.find(name) != parameters_.end(); }
 
  private:
   void add_info(const class_info* info);
   std::vector<const class_info*> classes_;
+  std::set<std::string, std::less<>> tags_;
+  std::set<std::string, std::less<>> parameters_;
 };
 
 }  // namespace engine

@@ -118,15 +118,31 @@ object* scene::find_path(std::string_view path) const {
 
 std::vector<object*> scene::find_by_tag(std::string_view tag) const {
   std::vector<object*> out;
-  for (const auto& o : objects_)
-    if (!o->destroyed_ && o->tag_ == tag && o->active()) out.push_back(o.get());
+  bool carried = false;
+  for (const auto& o : objects_) {
+    if (o->tag_ != tag) continue;
+    carried = true;
+    if (!o->destroyed_ && o->active()) out.push_back(o.get());
+  }
+  if (!carried) check_tag(tag);
   return out;
 }
 
 object* scene::find_first_by_tag(std::string_view tag) const {
-  for (const auto& o : objects_)
-    if (!o->destroyed_ && o->tag_ == tag && o->active()) return o.get();
+  bool carried = false;
+  for (const auto& o : objects_) {
+    if (o->tag_ != tag) continue;
+    carried = true;
+    if (!o->destroyed_ && o->active()) return o.get();
+  }
+  if (!carried) check_tag(tag);
   return nullptr;
+}
+
+void scene::check_tag(std::string_view tag) const {
+  // A tag no object carries and the program never declared is most often misspelt.
+  if (!tag.empty() && !world_->classes().tag_declared(tag))
+    world_->log.warn_once("tag \"" + std::string(tag) + "\": no object carries it and nothing declares it");
 }
 
 component* scene::find_component_of_class(std::string_view class_name) const {
@@ -158,7 +174,7 @@ void scene::build_navigation() {
   std::string error;
   if (geometry.indices.empty()) return;  // a scene without walkable ground has no navigation
   if (!nav_mesh_->build(geometry, nav_settings{}, &error))
-    world_->log.write("navigation: scene \"" + name_ + "\": " + error);
+    world_->log.warn("navigation: scene \"" + name_ + "\": " + error);
   agents_ = std::make_unique<nav_agents>(*nav_mesh_);
   for (component* c : services_) c->on_navigation_rebuilt();
 }

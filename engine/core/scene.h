@@ -56,6 +56,8 @@ class scene {
   std::vector<object*> find_by_tag(std::string_view tag) const;
   /// The first shown object with that tag, or nullptr.
   object* find_first_by_tag(std::string_view tag) const;
+  /// Says once when a tag asked for is carried by no object and declared by no one.
+  void check_tag(std::string_view tag) const;
   /// Every live object in creation order.
   const std::vector<std::shared_ptr<object>>& objects() const { return objects_; }
 

@@ -23,10 +23,11 @@ world::world(const class_registry& classes, statics_registry& statics, world_con
       config_(std::move(config)),
       store_(std::make_unique<kv_store>()),
       scene_(std::make_unique<scene>(*this, "")) {
+  log.notices = &notices;
   if (!config_.settings) define_standard_settings(own_settings_);
   if (config_.open_store) {
     const std::string path = config_.data_dir + "/" + config_.store_file;
-    if (!store_->open(path) || !store_->notice().empty()) log.write(store_->notice());
+    if (!store_->open(path) || !store_->notice().empty()) log.alert(store_->notice());
   }
 }
 
@@ -83,7 +84,7 @@ void world::finish_load(pending_load& p) {
   if (err.empty()) err = install_scene(p.handle->name_, doc);
   if (!err.empty()) {
     p.handle->error_ = err;
-    log.write("scene load failed: " + err);
+    log.alert("scene load failed: " + err);
     return;
   }
   p.handle->progress_ = 1.0f;
@@ -124,6 +125,7 @@ void world::frame(float dt) {
   scene_->sweep_destroyed();
   // The frame's input edges are spent; time moves on.
   input.end_frame();
+  notices.step(dt);
   time.real_time += dt;
   ++time.frame_count;
 }

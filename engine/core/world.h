@@ -15,6 +15,7 @@
 #include "engine/services/input_state.h"
 #include "engine/services/label_sink.h"
 #include "engine/services/log_sink.h"
+#include "engine/services/notice_board.h"
 #include "engine/services/random_source.h"
 #include "engine/services/settings_store.h"
 #include "engine/services/statics_registry.h"
@@ -73,6 +74,8 @@ class world {
   input_state input;
   random_source random;
   log_sink log;
+  /// What the player must know, shown on the screen for a few seconds (the log's alerts).
+  notice_board notices;
   label_sink labels;
   asset_library assets;
   kv_store& store() { return *store_; }

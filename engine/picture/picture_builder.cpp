@@ -117,6 +117,29 @@ void picture_builder::add_ui(world& w, frame_picture& out) {
     u.color = l.color;
     u.text = l.text, u.font_size = static_cast<float>(l.size), u.align = "left", u.top = true;
   }
+  add_notices(w, out);
+}
+
+void picture_builder::add_notices(world& w, frame_picture& out) {
+  // Over everything, at the top of the screen, newest lowest: a dark strip each, so the words read
+  // on the sky and on the menu alike.
+  constexpr float width = 1400.0f, height = 84.0f, gap = 10.0f, top = 24.0f;
+  float y = canvas_size.y - top - height;
+  for (const notice& n : w.notices.shown()) {
+    const vec4 strip((canvas_size.x - width) * 0.5f, y, width, height);
+    ui_item& back = out.ui.emplace_back();
+    back.what = ui_item::kind::image;
+    back.rect = strip;
+    back.color = vec4(0.05f, 0.05f, 0.08f, 0.85f);
+    ui_item& words = out.ui.emplace_back();
+    words.what = ui_item::kind::text;
+    words.rect = vec4(strip.x + 24.0f, strip.y, strip.z - 48.0f, strip.w);
+    words.color = vec4(1.0f, 0.85f, 0.4f, 1.0f);
+    words.text = n.text;
+    words.font_size = 28.0f;
+    words.align = "center";
+    y -= height + gap;
+  }
 }
 
 void picture_builder::add_sounds_and_emitters(world& w, frame_picture& out) {

@@ -25,6 +25,7 @@ class picture_builder {
   const pose_rules* rules_of(world& w, const std::string& model);
   void add_items(world& w, frame_picture& out);
   void add_ui(world& w, frame_picture& out);
+  void add_notices(world& w, frame_picture& out);
   void add_sounds_and_emitters(world& w, frame_picture& out);
 
   std::uint64_t scene_serial_ = 0;

@@ -4,17 +4,48 @@
 #include <functional>
 #include <thread>
 
+#include <fmt/format.h>
+
+#include "engine/services/notice_board.h"
+
 namespace engine {
 
 void log_sink::write(std::string line) {
-  if (echo_to_stderr) std::fprintf(stderr, "%s\n", line.c_str());
+  if (echo_to_stderr) std::fprintf(stderr, "%s\n", one_line(line).c_str());
   // Bounded, so a component that logs every frame cannot eat the memory of a long session.
   if (lines_.size() >= 10000) lines_.erase(lines_.begin(), lines_.begin() + 1000);
   lines_.push_back(std::move(line));
 }
 
+void log_sink::warn(std::string line) {
+  if (!echo_to_stderr) std::fprintf(stderr, "sniper: %s\n", one_line(line).c_str());
+  write(std::move(line));
+}
+
+void log_sink::alert(std::string line) {
+  if (notices) notices->post(one_line(line));
+  warn(std::move(line));
+}
+
+void log_sink::warn_once(std::string line) {
+  if (warned_.insert(line).second) warn(std::move(line));
+}
+
 unsigned long long current_thread_id() {
   return static_cast<unsigned long long>(std::hash<std::thread::id>{}(std::this_thread::get_id()));
+}
+
+std::string one_line(const std::string& text) {
+  std::string out;
+  for (const char ch : text) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (c == '\n') out += "\\n";
+    else if (c == '\r') out += "\\r";
+    else if (c == '\t') out += "\\t";
+    else if (c < 0x20 || c == 0x7f) out += fmt::format("\\x{:02x}", c);
+    else out += ch;
+  }
+  return out;
 }
 
 }  // namespace engine

@@ -34,7 +34,7 @@ void house_ad_video::show() {
   if (shown_ || disposed_ || !w) return fail();
   const std::string err = w->add_group(house_ad_service::overlay_group);
   if (!err.empty()) {
-    w->log.write("house advert: " + err);
+    w->log.warn("house advert: " + err);
     return fail();
   }
   const auto& objects = w->current_scene().objects();

@@ -75,7 +75,7 @@ void settings_panel::changed() {
   engine::settings_store& s = world().settings();
   // The control scheme is read by the rifle from the game's switch; the next level plays with it.
   dan_li::shou_ji_dian_nao = s.text("controls") != "desktop";
-  if (const std::string err = s.save(); !err.empty()) world().log.write("settings were not saved: " + err);
+  if (const std::string err = s.save(); !err.empty()) world().log.alert("settings were not saved: " + err);
   refresh();
 }
 

@@ -30,7 +30,7 @@ engine::object* make_level_group(engine::world& w, const std::string& template_n
   std::vector<engine::object*> made;
   if (err.empty()) err = engine::build_scene_objects(w.current_scene(), doc, w.classes(), &made);
   if (!err.empty() || made.empty()) {
-    w.log.write("the level could not be made: " + (err.empty() ? template_name : err));
+    w.log.alert("the level could not be made: " + (err.empty() ? template_name : err));
     return nullptr;
   }
   return made.front();
@@ -97,7 +97,7 @@ void campaign_manager::campaign_setup() {
   if (index < guan_ka.size() && !guan_ka[index].empty()) {
     dang_qian_guan_ka = engine::obj_ref(make_level_group(host_.world(), guan_ka[index]));
   } else {
-    host_.world().log.write("the level has no template: level " + std::to_string(level));
+    host_.world().log.alert("the level has no template: level " + std::to_string(level));
   }
 
   // 14.

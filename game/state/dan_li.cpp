@@ -138,7 +138,7 @@ void dan_li::bao_cun_shu_ju() {
   for (int k = 0; k < medal_flag_count; ++k)
     b.set("guan_ka_xun_zhang_shu_liang_huo_de" + std::to_string(k), guan_ka_xun_zhang_shu_liang[k] == 1 ? 1 : 0);
   b.set(balance_seal::store_key, balance_seal::seal(w->settings(), jin_bi, zhuan_shi));
-  if (!b.commit()) w->log.write("progress was not saved: the store did not take the batch");
+  if (!b.commit()) w->log.alert("progress was not saved: the store did not take the batch");
 }
 
 void dan_li::jia_zai_shu_ju() {
