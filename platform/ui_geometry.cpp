@@ -152,9 +152,12 @@ bool ui_geometry::picture(const std::string& name, vec4 r, vec4 color) {
         lo = glm::min(lo, p), hi = glm::max(hi, p);
       }
     }
-    outside_circle(vec4(lo, hi - lo), c, s, black);
+    constexpr int rim_segments = 64;
+    outside_circle(vec4(lo, hi - lo), c, s, black, rim_segments);
     // A dark rim, thick outer posts and fine centre lines with mil dots, as a rifle scope's reticle.
-    ring(c, vec2(s * 0.97f), vec2(s * 1.001f), black);
+    // The rim's straight edges reach past the surround's inner corners, so no sliver of the view
+    // shows between them (it flickered as a dashed seam while the recoil scaled the lens tint).
+    ring(c, vec2(s * 0.97f), vec2(s * 1.01f), black, rim_segments);
     const float fine = std::max(1.5f, s * 0.004f), post = s * 0.03f;
     const vec4 ink(color.x * 0.05f, color.y * 0.05f, color.z * 0.05f, color.w);
     for (const vec2 d : {vec2(1, 0), vec2(-1, 0), vec2(0, 1), vec2(0, -1)}) {
@@ -162,6 +165,32 @@ bool ui_geometry::picture(const std::string& name, vec4 r, vec4 color) {
       line(c, c + d * (s * 0.55f), fine, ink);
       for (int k = 1; k <= 4; ++k) ring(c + d * (s * 0.11f * static_cast<float>(k)), vec2(0), vec2(fine * 1.6f), ink, 10);
     }
+  } else if (name == "scope_icon") {
+    // A scope seen end on: its tube's ring and a reticle with an open centre.
+    const float t = std::max(2.0f, s * 0.09f);
+    ring(c, vec2(s * 0.72f), vec2(s * 0.72f + t), color);
+    for (const vec2 d : {vec2(1, 0), vec2(-1, 0), vec2(0, 1), vec2(0, -1)})
+      line(c + d * (s * 0.25f), c + d * (s * 0.95f), t * 0.8f, color);
+    ring(c, vec2(0), vec2(t * 0.7f), color, 12);
+  } else if (name == "reload_icon") {
+    // Two turns of an arrow round a cartridge: take the empty magazine out, put a full one in.
+    const float t = std::max(2.0f, s * 0.11f);
+    const int steps = 20;
+    for (int half = 0; half < 2; ++half) {
+      const float from = static_cast<float>(half) * 3.14159265f + 0.35f, to = from + 2.45f;
+      vec2 prev = c + vec2(std::cos(from), std::sin(from)) * (s * 0.8f);
+      for (int i = 1; i <= steps; ++i) {
+        const float a = from + (to - from) * static_cast<float>(i) / steps;
+        const vec2 p = c + vec2(std::cos(a), std::sin(a)) * (s * 0.8f);
+        line(prev, p, t, color);
+        prev = p;
+      }
+      const vec2 tip_dir(-std::sin(to), std::cos(to));
+      const vec2 out(std::cos(to), std::sin(to));
+      triangle(prev + tip_dir * (s * 0.28f), prev + out * (s * 0.2f), prev - out * (s * 0.2f), color);
+    }
+    quad(vec4(c.x - s * 0.14f, c.y - s * 0.38f, s * 0.28f, s * 0.5f), color);
+    ring(c + vec2(0, s * 0.16f), vec2(0), vec2(s * 0.14f), color, 12);
   } else if (name == "hit_marker") {
     const float t = std::max(2.0f, s * 0.12f);
     for (const vec2 d : {vec2(1, 1), vec2(-1, 1), vec2(-1, -1), vec2(1, -1)})

@@ -61,7 +61,8 @@ class ui_geometry {
   /// Everything in `rect` outside the circle (the scope's black surround); the centre lies inside rect.
   void outside_circle(engine::vec4 rect, engine::vec2 centre, float radius, engine::vec4 color, int segments = 64);
 
-  /// Draws a named picture into `rect`; false when the name is unknown (nothing drawn).
+  /// Draws a named picture into `rect` ("circle", "crosshair", "scope", "scope_icon", "reload_icon",
+  /// "hit_marker", "alarm"); false when the name is unknown (nothing drawn).
   bool picture(const std::string& name, engine::vec4 rect, engine::vec4 color);
 
   const std::vector<ui_vertex>& vertices() const { return vertices_; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "engine/components/animator.h"
@@ -285,12 +286,14 @@ void UI_wan_jia::setup() {
   qiang_xie_bei_jing = 7;
   dang_qian_zi_dan_shu_liang = zui_da_dan_rong;
   shang_dan_kai_jing_jian_ge = 3.65f;
-  // 17. The dial's marks, and the ammunition counter.
-  const char* const marks[] = {"6x", "8x", "10x"};
+  // 17. The dial's marks, and the ammunition counter. The marks stand at no zoom, half zoom and full
+  // zoom and say the magnification the view really has there (the hip's 63 degrees over the
+  // scope's), not the fixed "6x", "8x", "10x" that matched no view.
+  const float mark_zooms[] = {0.0f, 0.5f, 1.0f};
   const engine::obj_ref* mark_objects[] = {&di, &zhong, &gao};
   for (int i = 0; i < 3; ++i)
     if (engine::object* o = mark_objects[i]->get())
-      if (auto* t = o->get_in_children<engine::ui_text>()) t->text = marks[i];
+      if (auto* t = o->get_in_children<engine::ui_text>()) t->text = magnification_label(mark_zooms[i]);
   rig::show(bei_shu_tiao_jie, false);
   shua_xin_zi_dan_han_shu();
   // 18. The joystick.
@@ -306,6 +309,17 @@ void UI_wan_jia::setup() {
   X_xuan_zhuan = start[0];
   Y_xuan_zhuan = start[1];
   show_scheme_controls();
+  find_feedback_parts();
+  shake_left_ = 0.0f;
+}
+
+std::string UI_wan_jia::magnification_label(float zoom) const {
+  const float times = static_cast<float>(mo_ren_bei_shu) / scope_field_of_view(zoom);
+  // Whole numbers read plainly; below ten a half step matters.
+  const float shown = times >= 10.0f ? std::round(times) : std::round(times * 2.0f) / 2.0f;
+  char text[16];
+  std::snprintf(text, sizeof text, shown == std::floor(shown) ? "%.0fx" : "%.1fx", static_cast<double>(shown));
+  return text;
 }
 
 void UI_wan_jia::show_scheme_controls() {
@@ -339,6 +353,8 @@ void UI_wan_jia::step() {
   // 11-12. Hit marker and alarm indicator.
   hit_marker_step();
   alarm_step();
+  // Beyond the twelve steps: what the player is told about the frame's shot, reload and kills.
+  feedback_step();
   publish_look_scale();
 }
 

@@ -196,6 +196,10 @@ class UI_wan_jia : public engine::component_of<UI_wan_jia> {
   static bool second_campaign(int level_code);
   /// The scope's field of view for a zoom fraction.
   float scope_field_of_view(float zoom) const;
+  /// The dial's label for a zoom fraction: the hip's view over the scope's, "3.5x" to "21x".
+  std::string magnification_label(float zoom) const;
+  /// An explosion at `where` shakes the player's view for a moment, less the farther off it is.
+  static void shake_view(engine::vec3 where, float strength);
   /// Turns the view so that the screen centre points at `target`, outside the limits if need be.
   bool aim_at(engine::vec3 target);
 
@@ -224,12 +228,39 @@ class UI_wan_jia : public engine::component_of<UI_wan_jia> {
 
   /// Shows the on-screen controls of the scheme in play only: touch buttons, or the desktop's key legend.
   void show_scheme_controls();
+  /// The breathing sway's amplitude this frame as a share of the usual one: 0 while the breath is
+  /// held, more than 1 while it comes back (UI_wan_jia_breath.cpp).
+  float sway_scale();
+  /// The player holds the breath key, or a finger is on the hold-breath button.
+  bool breath_held_by_player() const;
+  /// Finds the notices and the reload ring in the HUD; all start hidden.
+  void find_feedback_parts();
+  /// The shot's feedback: headshot and kill notices, the call to reload, the reload's progress.
+  void feedback_step();
   /// Works out the replay's bounds of view from where the bullet strikes.
   void frame_the_strike();
+  /// This frame's shake of the view after a blast, in degrees of pitch and yaw.
+  engine::vec3 view_shake();
 
   engine::comp_ref<engine::animator> rifle_animator_;
   // The desktop's legend of keys, shown and hidden with F1.
   engine::obj_ref key_legend_;
+  // A blast's shake of the view: where it went off, how hard, how long it still runs, and its own
+  // clock (the shake must not draw on the game's random numbers).
+  static inline engine::vec3 shake_at_{0.0f};
+  static inline float shake_strength_ = 0.0f;
+  static inline float shake_left_ = 0.0f;
+  float shake_clock_ = 0.0f;
+  // Holding the breath: its button, how long it has been held and the recovery still to run.
+  engine::obj_ref breath_button_;
+  float breath_held_for_ = 0.0f;
+  float breath_recovery_ = 0.0f;
+  // The shot's feedback (UI_wan_jia_feedback.cpp).
+  engine::obj_ref shot_notice_, reload_call_, reload_ring_;
+  int seen_headshots_ = 0, seen_kills_ = 0;
+  bool notice_headshot_ = false, notice_kill_ = false;
+  float notice_time_ = 0.0f;
+  bool rifle_lowered_ = false;
   // The bounds the replay's view stays within (degrees), set when its flight starts.
   float replay_widest_ = 63.0f;
   float replay_narrowest_ = 1.5f;

@@ -151,15 +151,17 @@ void UI_wan_jia::BreathingAnimation() {
   if (!dan_li::kai_qi_jie_mian_cao_zuo) {
     if (engine::object* body = wan_jia_mo_xing.get()) {
       const vec3 look = dan_li::shou_ji_dian_nao ? vec3(X_xuan_zhuan, Y_xuan_zhuan, 0.0f) : camAng;
-      body->set_local_euler_angles(tai_tou_yong_de + look);
+      body->set_local_euler_angles(tai_tou_yong_de + look + view_shake());
     }
   }
   // The breathing sway traces a figure of eight under the camera.
+  // A held breath stills it; the breath after it sways harder for a while.
+  const float amplitude = m_BreathingAmplitude * sway_scale();
   if (guan_bi_hu_xi) {
     if (m_BreathingProgress1 >= two_pi) m_BreathingProgress1 -= two_pi;
     m_BreathingProgress1 += dt * m_BreathingSpeed;
     const float phase = m_BreathingProgress1;
-    const vec3 target(std::sin(phase) * std::cos(phase) * m_BreathingAmplitude, std::sin(phase) * m_BreathingAmplitude, 0.0f);
+    const vec3 target(std::sin(phase) * std::cos(phase) * amplitude, std::sin(phase) * amplitude, 0.0f);
     m_BreathingRot = engine::lerp_clamped(m_BreathingRot, target, rig::capped(5.0f * dt * m_BreathingSpeed));
   }
   if (engine::object* pivot = xhuan_zhuan.get()) pivot->set_local_euler_angles(m_BreathingRot);

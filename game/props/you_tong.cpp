@@ -4,6 +4,7 @@
 #include "engine/core/scene.h"
 #include "game/props/prop_effects.h"
 #include "game/characters/campaign_targets.h"
+#include "game/player/UI_wan_jia.h"
 #include "game/state/dan_li.h"
 
 namespace game {
@@ -48,6 +49,7 @@ void you_tong::step() {
   prop_effects::show_and_play(bao_zha_te_xiao);
 
   const engine::vec3 here = owner().position();
+  UI_wan_jia::shake_view(here, 1.0f);
   _jin_wei = campaign_targets::living_guards(owner_scene());
   _te_shu_ren = campaign_targets::living_main_targets(owner_scene());
   for (const auto* list : {&_jin_wei, &_te_shu_ren}) {

@@ -1,8 +1,10 @@
 // Scope, zoom and breathing sway: the field of view by zoom, the dial and the keys, the recoil kick.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "engine/components/ui_rect.h"
+#include "engine/components/ui_widgets.h"
 #include "game/state/dan_li.h"
 #include "test_rifle_fixture.h"
 
@@ -214,6 +216,57 @@ TEST(RifleScope, TheSwayRunsScopedAndHoldsItsAnglesWhileTheScopeIsDown) {
   const engine::vec3 e = rig.hu_xi_mu_biao->local_euler_angles();
   EXPECT_NEAR(engine::delta_angle(held.x, e.x), 0.0f, 1e-3f);
   EXPECT_NEAR(engine::delta_angle(held.y, e.y), 0.0f, 1e-3f);
+}
+
+// The dial's marks say the magnification the view has where they stand (no zoom, half, full): the
+// hip's 63 degrees over the scope's 18, 10.5 and 3.
+TEST(RifleScope, TheDialsMarksReadTheRealMagnification) {
+  rifle_world rw;
+  ASSERT_EQ(rw.build(rifle_test::rig_scene()), "");
+  const auto label = [&](const char* mark) { return rw.obj(mark).get_in_children<engine::ui_text>()->text; };
+  EXPECT_EQ(label("di"), "3.5x");
+  EXPECT_EQ(label("zhong"), "6x");
+  EXPECT_EQ(label("gao"), "21x");
+}
+
+// Holding the breath with the scope up stills the sway for at most three seconds; the breath after
+// it sways harder for two seconds, then the usual sway is back. Shift in the desktop scheme, the
+// button beside the scope button (shown only with the scope up) in the touch scheme.
+TEST(RifleScope, AHeldBreathStillsTheSwayThenItComesBackStrongerAndSettles) {
+  for (const bool touch : {false, true}) {
+    rifle_world rw;
+    game::dan_li::shou_ji_dian_nao = touch;
+    ASSERT_EQ(rw.build(rifle_test::rig_scene("", R"({"m_BreathingSpeed": 3, "m_BreathingAmplitude": 1})")), "");
+    auto& rig = rw.rig();
+    engine::object& button = rw.obj("ping_xi_an_niu");
+    EXPECT_FALSE(button.active_self()) << "no button at the hip";
+    rw.frames(15);  // past the fifth of a second that ignores the screen
+    raise_scope(rw);
+    rw.frames(1);
+    EXPECT_EQ(button.active_self(), touch) << "the button shows with the scope, in the touch scheme only";
+    // The largest sway angle over a stretch of frames.
+    const auto sway_over = [&](int frames) {
+      float most = 0;
+      for (int i = 0; i < frames; ++i) {
+        rw.frames(1);
+        most = std::max(most, glm::length(rig.m_BreathingRot));
+      }
+      return most;
+    };
+    const float usual = sway_over(150);
+    ASSERT_GT(usual, 0.5f);
+    const engine::vec2 at = engine::vec2(button.get<engine::ui_rect>()->canvas_position());
+    if (touch) rw.touch(5, at);
+    else rw.w->input.key_down("LeftShift");
+    sway_over(45);  // the aim settles
+    EXPECT_LT(sway_over(120), 0.1f * usual) << (touch ? "touch" : "desktop") << ": held, the aim is still";
+    const float out_of_breath = sway_over(120);  // 3 s are up while the key is still held
+    EXPECT_GT(out_of_breath, 1.2f * usual) << "the breath comes back harder";
+    if (touch) rw.w->input.touch_up(5);
+    else rw.w->input.key_up("LeftShift");
+    sway_over(60);
+    EXPECT_LT(sway_over(150), 1.1f * usual) << "and settles";
+  }
 }
 
 }  // namespace

@@ -213,4 +213,20 @@ TEST(UiPlacement, ShrunkAndTurnedScopeStillReachesTheScreenCorners) {
   }
 }
 
+// The scope's black reaches the lens's edge all the way round: no sliver of the view between the
+// surround and the rim (it showed as a dashed seam while the recoil scaled the lens's tint).
+TEST(UiPlacement, TheScopesRimLeavesNoGapAgainstItsSurround) {
+  platform::ui_geometry g;
+  g.picture("scope", glm::vec4(0, 0, 1920, 1080), glm::vec4(1));
+  const glm::vec2 c(960, 540);
+  const float s = 540.0f;
+  int gaps = 0;
+  for (int i = 0; i < 1440; ++i) {
+    const float a = static_cast<float>(i) * 6.2831853f / 1440.0f;
+    for (const float r : {0.9995f, 1.0f, 1.0005f})
+      gaps += !covers(g, c + glm::vec2(std::cos(a), std::sin(a)) * (s * r));
+  }
+  EXPECT_EQ(gaps, 0);
+}
+
 }  // namespace
