@@ -1,5 +1,7 @@
 #include "engine/services/log_sink.h"
 
+#include "engine/core/utf8_text.h"
+
 #include <cstdio>
 #include <functional>
 #include <thread>
@@ -11,6 +13,8 @@
 namespace engine {
 
 void log_sink::write(std::string line) {
+  // A line naming a path in another encoding must still reach the dump, which holds only UTF-8.
+  line = printable_utf8(line);
   if (echo_to_stderr) std::fprintf(stderr, "%s\n", one_line(line).c_str());
   // Bounded, so a component that logs every frame cannot eat the memory of a long session.
   if (lines_.size() >= 10000) lines_.erase(lines_.begin(), lines_.begin() + 1000);

@@ -11,7 +11,7 @@ class notice_board;
 
 class log_sink {
  public:
-  /// Writes one line for the dump only.
+  /// Writes one line for the dump only; bytes that are not UTF-8 are kept as "\xNN" text.
   void write(std::string line);
   /// Writes one line and says it on standard error ("sniper: LINE").
   void warn(std::string line);

@@ -1,6 +1,8 @@
 #include "engine/storage/kv_store.h"
 
+#include "engine/core/utf8_text.h"
 #include "engine/storage/move_aside.h"
+#include "engine/storage/private_files.h"
 #include "engine/storage/sqlite_handles.h"
 #include "engine/storage/store_file.h"
 
@@ -10,6 +12,9 @@
 #include <filesystem>
 #include <limits>
 #include <optional>
+#include <set>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
 
 namespace engine {
 
@@ -21,6 +26,9 @@ struct kv_store::impl {
   // Prepared once per open so each get() or set() is a bind and a step, not a parse.
   sqlite::owned_statement select_value, upsert, begin, commit, rollback;
   std::string notice;
+  bool read_only = false;
+  // Found by reads (which are const to callers); handed out once each by take_unreadable_keys().
+  mutable std::set<std::string> unreadable, given_out;
 
   bool prepare_statements() {
     select_value = sqlite::prepare(db.get(), "SELECT value FROM kv WHERE key = ?1");
@@ -40,6 +48,9 @@ struct kv_store::impl {
     commit.reset();
     rollback.reset();
     db.reset();
+    read_only = false;
+    unreadable.clear();
+    given_out.clear();
   }
 
   static bool run(sqlite3_stmt* statement) {
@@ -55,11 +66,13 @@ struct kv_store::impl {
     sqlite3_stmt* statement = select_value.get();
     const sqlite::reset_on_exit reset(statement);
     if (sqlite::bind_text(statement, 1, key) != SQLITE_OK) return std::nullopt;
-    if (sqlite3_step(statement) != SQLITE_ROW || sqlite3_column_type(statement, 0) != SQLITE_INTEGER) {
+    if (sqlite3_step(statement) != SQLITE_ROW) return std::nullopt;
+    const std::int64_t value = sqlite3_column_int64(statement, 0);
+    if (sqlite3_column_type(statement, 0) != SQLITE_INTEGER || value < std::numeric_limits<int>::min() ||
+        value > std::numeric_limits<int>::max()) {
+      unreadable.emplace(key);
       return std::nullopt;
     }
-    const std::int64_t value = sqlite3_column_int64(statement, 0);
-    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) return std::nullopt;
     return static_cast<int>(value);
   }
 
@@ -71,7 +84,7 @@ struct kv_store::impl {
   }
 
   bool write_all(const std::vector<std::pair<std::string, int>>& writes) {
-    if (!db || !run(begin.get())) return false;
+    if (!db || read_only || !run(begin.get())) return false;
     for (const auto& [key, value] : writes) {
       if (!write(key, value)) return abandon();
     }
@@ -85,6 +98,20 @@ struct kv_store::impl {
     return false;
   }
 };
+
+namespace {
+
+// Paths go into the notice as printable text: a folder named in another encoding must not make
+// the line unwritable in a log or a dump.
+std::string shown(const fs::path& path) { return printable_utf8(path.string()); }
+
+bool disk_full(const fs::path& file) {
+  struct statvfs fs_info {};
+  const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+  return ::statvfs(folder.c_str(), &fs_info) == 0 && fs_info.f_bavail == 0;
+}
+
+}  // namespace
 
 kv_store::kv_store() : impl_(std::make_unique<impl>()) {}
 kv_store::~kv_store() = default;
@@ -101,15 +128,16 @@ bool kv_store::open(const std::string& path) {
   const fs::path file(path);
   std::error_code error;
   if (file.has_parent_path()) {
-    fs::create_directories(file.parent_path(), error);
+    error = make_private_directories(file.parent_path());
     if (error) {
       notice = fmt::format("Cannot create the save directory '{}' ({}); progress will not be saved.",
-                           file.parent_path().string(), error.message());
+                           shown(file.parent_path()), error.message());
       return false;
     }
   }
 
   const fs::file_status status = fs::status(file, error);
+  bool existed = fs::exists(status);
   storage_detail::opened_file attempt;
   if (fs::exists(status) && !fs::is_regular_file(status)) {
     attempt = {open_outcome::unusable, nullptr, "it is not a regular file"};
@@ -118,7 +146,7 @@ bool kv_store::open(const std::string& path) {
   }
 
   if (attempt.outcome == open_outcome::failed) {
-    notice = fmt::format("Cannot open the save file '{}' ({}); progress will not be saved.", path, attempt.reason);
+    notice = fmt::format("Cannot open the save file '{}' ({}); progress will not be saved.", shown(file), attempt.reason);
     return false;
   }
   if (attempt.outcome == open_outcome::unusable) {
@@ -127,23 +155,37 @@ bool kv_store::open(const std::string& path) {
     const auto moved = storage_detail::move_aside(file, error);
     if (!moved) {
       notice = fmt::format("The save file '{}' is unusable ({}) and could not be moved aside ({}); progress will not be saved.",
-                           path, reason, error.message());
+                           shown(file), reason, error.message());
       return false;
     }
     attempt = storage_detail::open_store_file(path);
     if (attempt.outcome != open_outcome::ready) {
       notice = fmt::format("The save file '{}' was unusable ({}) and was moved to '{}', but a fresh one could not be made ({}); "
                            "progress will not be saved.",
-                           path, reason, moved->string(), attempt.reason);
+                           shown(file), reason, shown(*moved), attempt.reason);
       return false;
     }
-    notice = fmt::format("The save file '{}' was unusable ({}); it was moved to '{}' and a fresh save was started.", path,
-                         reason, moved->string());
+    notice = fmt::format("The save file '{}' was unusable ({}); it was moved to '{}' and a fresh save was started.",
+                         shown(file), reason, shown(*moved));
+    existed = false;
   }
+  if (attempt.outcome == open_outcome::read_only) {
+    impl_->read_only = true;
+    notice = disk_full(file)
+                 ? fmt::format("The disk holding the save file '{}' is full ({}); the progress in it is loaded, but "
+                               "saves will fail until there is room.",
+                               shown(file), attempt.reason)
+                 : fmt::format("The save file '{}' cannot be written ({}); the progress in it is loaded, but progress "
+                               "cannot be saved.",
+                               shown(file), attempt.reason);
+  }
+  // SQLite makes a new file with the umask's leave; progress is the player's alone. Its log and
+  // shared-memory files take the same permissions from it.
+  if (!existed && fs::exists(file, error)) ::chmod(file.c_str(), 0600);
 
   impl_->db = std::move(attempt.db);
   if (!impl_->prepare_statements()) {
-    notice = fmt::format("Cannot use the save file '{}' ({}); progress will not be saved.", path,
+    notice = fmt::format("Cannot use the save file '{}' ({}); progress will not be saved.", shown(file),
                          sqlite3_errmsg(impl_->db.get()));
     impl_->close();
     return false;
@@ -155,11 +197,21 @@ const std::string& kv_store::notice() const { return impl_->notice; }
 
 bool kv_store::is_open() const { return impl_->db != nullptr; }
 
+bool kv_store::read_only() const { return impl_->read_only; }
+
+std::vector<std::string> kv_store::take_unreadable_keys() {
+  std::vector<std::string> fresh;
+  for (const std::string& key : impl_->unreadable)
+    if (impl_->given_out.insert(key).second) fresh.push_back(key);
+  impl_->unreadable.clear();
+  return fresh;
+}
+
 int kv_store::get(std::string_view key, int fallback) const { return impl_->lookup(key).value_or(fallback); }
 
 bool kv_store::has(std::string_view key) const { return impl_->lookup(key).has_value(); }
 
-bool kv_store::set(std::string_view key, int value) { return impl_->db && impl_->write(key, value); }
+bool kv_store::set(std::string_view key, int value) { return impl_->db && !impl_->read_only && impl_->write(key, value); }
 
 kv_store::batch kv_store::begin_batch() { return batch(impl_.get()); }
 

@@ -24,17 +24,26 @@ class kv_store {
   kv_store(kv_store&&) = delete;
   kv_store& operator=(kv_store&&) = delete;
 
-  /// Opens (creating if needed) the store file at `path`, creating parent directories. A corrupt, unreadable
-  /// or foreign file is moved aside to "<name>.corrupt-<UTC timestamp>" (never deleted), a fresh store takes
-  /// its place and notice() says so. Returns false only if no store could be opened; then get() returns
-  /// fallbacks and writes are dropped.
+  /// Opens (creating if needed) the store file at `path`, creating parent directories only the player may
+  /// enter (0700) and a file only the player may read (0600). A corrupt, unreadable or foreign file is moved
+  /// aside to "<name>.corrupt-<UTC timestamp>" (never deleted), a fresh store takes its place and notice()
+  /// says so. An intact file that cannot be written (read-only, on a read-only mount, a full disk) is opened
+  /// for reading: get() gives its values, writes fail and notice() says progress cannot be saved. Returns
+  /// false only if no store could be opened; then get() returns fallbacks and writes are dropped.
   bool open(const std::string& path);
 
   /// One line describing what the last open() had to do or why it failed; empty when nothing happened.
   const std::string& notice() const;
 
-  /// Whether a store is open and accepting writes.
+  /// Whether a store is open (for reading, at least).
   bool is_open() const;
+
+  /// Whether the open store can only be read.
+  bool read_only() const;
+
+  /// Keys read since the last call whose stored value is not a whole number within 32 bits (text, a
+  /// real, a blob, a larger integer); each key is given once per open().
+  std::vector<std::string> take_unreadable_keys();
 
   /// The value stored under `key`, or `fallback` when it is missing or not a valid int.
   int get(std::string_view key, int fallback = 0) const;

@@ -15,12 +15,14 @@ std::string env(const char* name) {
 }
 
 // HOME can be unset for games started by some launchers or services; the account entry still knows it.
+// A relative HOME would put the progress wherever the game happened to be started, so it counts as unset.
 std::string home_dir() {
-  if (std::string home = env("HOME"); !home.empty()) return home;
+  if (std::string home = env("HOME"); std::filesystem::path(home).is_absolute()) return home;
   std::vector<char> buffer(16384);
   passwd entry{};
   passwd* found = nullptr;
-  if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_dir) {
+  if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_dir &&
+      std::filesystem::path(found->pw_dir).is_absolute()) {
     return found->pw_dir;
   }
   return "";

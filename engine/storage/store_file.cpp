@@ -68,24 +68,30 @@ std::optional<problem> create_table_if_empty(sqlite3* db, bool file_existed) {
   return std::nullopt;
 }
 
-// Anything beyond our one table (other tables, triggers, views) means the file belongs to something
-// else, and writing progress into it could damage that program's data or run its triggers.
+// Tables without ours mean the file belongs to something else. Beside a sound table of ours, more
+// tables (a later version's) are left alone; a trigger would run on our writes, so it is refused.
 std::optional<problem> check_schema(sqlite3* db, bool file_existed) {
   const auto objects = sqlite::prepare(db, "SELECT type, name FROM sqlite_master");
   if (!objects) return classify(db, sqlite3_errcode(db), file_existed);
   bool has_table = false;
+  std::optional<std::string> stranger;
   int code = SQLITE_ROW;
   while ((code = sqlite3_step(objects.get())) == SQLITE_ROW) {
     const std::string type = column_text(objects.get(), 0);
     const std::string name = column_text(objects.get(), 1);
     if (type == "table" && name == "kv") {
       has_table = true;
-    } else if (!(type == "index" && name == "sqlite_autoindex_kv_1")) {
-      return problem{open_outcome::unusable, fmt::format("it is another program's database (it has {} '{}')", type, name)};
+    } else if (type == "trigger") {
+      return problem{open_outcome::unusable, fmt::format("it holds a trigger '{}' that would run on our writes", name)};
+    } else if (!stranger) {
+      stranger = fmt::format("{} '{}'", type, name);
     }
   }
   if (code != SQLITE_DONE) return classify(db, code, file_existed);
-  if (!has_table) return std::nullopt;  // nothing in it yet, so nothing to clash with
+  if (!has_table) {
+    if (stranger) return problem{open_outcome::unusable, fmt::format("it is another program's database (it has {})", *stranger)};
+    return std::nullopt;  // nothing in it yet, so nothing to clash with
+  }
 
   const auto columns = sqlite::prepare(db, "PRAGMA table_info(kv)");
   if (!columns) return classify(db, sqlite3_errcode(db), file_existed);
@@ -129,10 +135,20 @@ std::optional<problem> set_durability(sqlite3* db, bool file_existed) {
 }
 
 std::optional<problem> refuse_read_only(sqlite3* db, bool) {
-  // SQLite quietly falls back to read-only when the file denies writing; progress could then never
-  // be saved, so such a file is handled like an unreadable one.
-  if (sqlite3_db_readonly(db, "main") == 1) return problem{open_outcome::unusable, "it cannot be written"};
+  // SQLite quietly falls back to read-only when the file denies writing; the writing connection
+  // gives up then, and a reading one takes the player's progress instead.
+  if (sqlite3_db_readonly(db, "main") == 1) return problem{open_outcome::failed, "it cannot be written"};
   return std::nullopt;
+}
+
+// SQLite's URI form, for the immutable flag: the characters it reads as syntax are escaped.
+std::string file_uri(const std::string& path) {
+  std::string uri = "file:";
+  for (const char c : path) {
+    if (c == '%' || c == '?' || c == '#') uri += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+    else uri += c;
+  }
+  return uri + "?immutable=1";
 }
 
 using check = std::optional<problem> (*)(sqlite3* db, bool file_existed);
@@ -153,6 +169,16 @@ opened_file connect(const std::string& path, int flags, bool file_existed, std::
   return {open_outcome::ready, std::move(db), {}};
 }
 
+// A plain reading connection first. A reader of a write-ahead-logged file needs its shared-memory
+// file, which a read-only mount cannot give; reading the file as immutable needs none (and misses
+// only a log that a crash left behind, which the next writable start replays).
+opened_file read_only_look(const std::string& path, bool file_existed) {
+  auto look = connect(path, SQLITE_OPEN_READONLY, file_existed, {check_integrity, check_schema});
+  if (look.outcome == open_outcome::ready) return look;
+  auto immutable = connect(file_uri(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, file_existed, {check_integrity, check_schema});
+  return immutable.outcome == open_outcome::ready ? std::move(immutable) : std::move(look);
+}
+
 }  // namespace
 
 opened_file open_store_file(const std::string& path) {
@@ -163,12 +189,21 @@ opened_file open_store_file(const std::string& path) {
   // log when closed, and both belong with the file when it is moved aside. A read-only look first
   // leaves every byte alone. Its other failures (such as a hot journal only a writer may roll back)
   // are left for the read-write connection, which repeats every check.
-  if (file_existed && std::filesystem::file_size(path, ignored) > 0) {
-    auto look = connect(path, SQLITE_OPEN_READONLY, file_existed, {check_integrity, check_schema});
+  const bool has_data = file_existed && std::filesystem::file_size(path, ignored) > 0;
+  if (has_data) {
+    auto look = read_only_look(path, file_existed);
     if (look.outcome == open_outcome::unusable) return look;
   }
-  return connect(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, file_existed,
-                 {refuse_read_only, check_integrity, create_table_if_empty, check_schema, set_durability});
+  auto writable = connect(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, file_existed,
+                          {refuse_read_only, check_integrity, create_table_if_empty, check_schema, set_durability});
+  if (writable.outcome != open_outcome::failed || !has_data) return writable;
+  // It cannot be written now (read-only file, folder or mount, a full disk): the progress it holds
+  // is still the player's, so it is read.
+  auto reading = read_only_look(path, file_existed);
+  if (reading.outcome != open_outcome::ready) return writable;
+  reading.outcome = open_outcome::read_only;
+  reading.reason = std::move(writable.reason);
+  return reading;
 }
 
 }  // namespace engine::storage_detail

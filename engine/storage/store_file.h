@@ -8,7 +8,8 @@
 namespace engine::storage_detail {
 
 enum class open_outcome {
-  ready,     // intact store, durability settings applied
+  ready,      // intact store, durability settings applied
+  read_only,  // intact store that can be read but not written now (file or folder read-only, full disk)
   unusable,  // corrupt, unreadable or someone else's database: move it aside and start fresh
   failed,    // could not be opened right now (busy, I/O, out of memory): leave the file alone
 };
@@ -19,7 +20,9 @@ struct opened_file {
   std::string reason;   // short phrase for the player's notice when not ready
 };
 
-/// Opens or creates the store file at `path`, checks it is intact and holds only our table, and sets full durability.
+/// Opens or creates the store file at `path`, checks it is intact and holds our table sound (other
+/// tables may sit beside it, triggers may not), and sets full durability. An intact file that cannot
+/// be written comes back read_only, with the reason it cannot be written.
 opened_file open_store_file(const std::string& path);
 
 }  // namespace engine::storage_detail

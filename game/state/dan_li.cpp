@@ -160,6 +160,12 @@ void dan_li::jia_zai_shu_ju() {
     _ju_ji_qiang_huo_de[i] = s.get("ju_ji_qiang_huo_de" + std::to_string(i), 0) == 1 ? 1 : 0;
   for (int k = 0; k < medal_flag_count; ++k)
     guan_ka_xun_zhang_shu_liang[k] = s.get("guan_ka_xun_zhang_shu_liang_huo_de" + std::to_string(k), 0) == 1 ? 1 : 0;
+  // A value of the wrong kind reads as 0 like a missing one; the player hears once which ones.
+  if (const std::vector<std::string> bad = w->store().take_unreadable_keys(); !bad.empty()) {
+    std::string keys;
+    for (const std::string& k : bad) keys += (keys.empty() ? "" : ", ") + k;
+    w->log.write("saved progress: the values under " + keys + " are not whole numbers the game wrote; they read as 0");
+  }
 }
 
 namespace {
