@@ -3,6 +3,9 @@
 // Shared by the libFuzzer target and the corpus test, so both exercise the same path.
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "engine/components/engine_classes.h"
@@ -11,6 +14,21 @@
 #include "engine/scene/scene_document.h"
 
 namespace fuzz_support {
+
+/// Calls `use(name, text)` for every file of the scene corpus in `dir`; returns how many there were.
+template <class Use>
+int for_each_corpus_input(const std::filesystem::path& dir, Use use) {
+  int files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+    if (!entry.is_regular_file()) continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    use(entry.path().filename().string(), text.str());
+    ++files;
+  }
+  return files;
+}
 
 inline engine::class_registry& fuzz_registry() {
   static engine::class_registry r = [] {

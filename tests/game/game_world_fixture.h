@@ -13,25 +13,14 @@
 #include "engine/core/world.h"
 #include "engine/scene/scene_builder.h"
 #include "engine/scene/scene_document.h"
+#include "fuzz/game_scene_target.h"
 #include "game/game_classes.h"
 
 namespace game_test {
 
-struct game_registries {
-  engine::class_registry classes;
-  engine::statics_registry statics;
-  game_registries() {
-    engine::register_engine_classes(classes);
-    engine::register_demo_classes(classes);
-    game::register_game(classes, statics);
-  }
-};
-
-/// One set of registries for the process, as the game has.
-inline game_registries& registries() {
-  static game_registries r;
-  return r;
-}
+/// One set of registries for the process, as the game has (the same the game's scene fuzzer uses).
+using game_registries = fuzz_support::game_registries;
+inline game_registries& registries() { return fuzz_support::game_fuzz_registries(); }
 
 inline std::string content_dir() { return SNIPER_CONTENT_DIR; }
 
