@@ -5,7 +5,6 @@
 #include <system_error>
 
 #include <fmt/format.h>
-#include <fstream>
 
 #include "app/error_line.h"
 #include "app/run_flags.h"
@@ -15,6 +14,7 @@
 #include "engine/runner/state_dump.h"
 #include "engine/services/content_files.h"
 #include "engine/storage/player_data_dir.h"
+#include "engine/storage/private_files.h"
 
 namespace app {
 
@@ -66,8 +66,9 @@ int game_run::run(engine::input_source& input, engine::presenter& out, std::opti
     std::fwrite(text.data(), 1, text.size(), stdout);
     return 0;
   }
-  std::ofstream file(dump_file, std::ios::binary);
-  if (!file || !(file << text)) return fail("cannot write the dump to \"" + dump_file + "\"");
+  // 0644 whatever the umask: the dump is for reading by whoever checks the run.
+  if (const std::string err = engine::write_file_with_mode(dump_file, text, 0644); !err.empty())
+    return fail("cannot write the dump to \"" + dump_file + "\" (" + err + ")");
   return 0;
 }
 

@@ -8,6 +8,8 @@
 #include <epoxy/gl.h>
 #include <stb_image_write.h>
 
+#include "engine/storage/private_files.h"
+
 namespace platform {
 
 std::vector<std::uint8_t> read_framebuffer(int width, int height) {
@@ -28,10 +30,16 @@ std::vector<std::uint8_t> read_framebuffer(int width, int height) {
 }
 
 std::string write_png(const std::string& path, int width, int height, const std::vector<std::uint8_t>& rgb) {
-  std::error_code ec;
+  // The screenshots folder sits in the player's data folder: private like it, whatever the umask.
   const auto parent = std::filesystem::path(path).parent_path();
-  if (!parent.empty()) std::filesystem::create_directories(parent, ec);
-  if (!stbi_write_png(path.c_str(), width, height, 3, rgb.data(), width * 3)) return "cannot write \"" + path + "\"";
+  if (!parent.empty()) (void)engine::make_private_directories(parent);
+  std::string png;
+  const auto append = [](void* out, void* data, int size) {
+    static_cast<std::string*>(out)->append(static_cast<const char*>(data), static_cast<std::size_t>(size));
+  };
+  if (!stbi_write_png_to_func(append, &png, width, height, 3, rgb.data(), width * 3)) return "cannot encode \"" + path + "\"";
+  if (const std::string err = engine::write_file_with_mode(path, png, 0644); !err.empty())
+    return "cannot write \"" + path + "\" (" + err + ")";
   return "";
 }
 
