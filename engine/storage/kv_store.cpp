@@ -186,7 +186,7 @@ bool kv_store::open(const std::string& path) {
   impl_->db = std::move(attempt.db);
   if (!impl_->prepare_statements()) {
     notice = fmt::format("Cannot use the save file '{}' ({}); progress will not be saved.", shown(file),
-                         sqlite3_errmsg(impl_->db.get()));
+                         shown(sqlite3_errmsg(impl_->db.get())));
     impl_->close();
     return false;
   }

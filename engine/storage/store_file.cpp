@@ -1,5 +1,7 @@
 #include "engine/storage/store_file.h"
 
+#include "engine/core/utf8_text.h"
+
 #include <fmt/format.h>
 
 #include <filesystem>
@@ -21,6 +23,14 @@ std::string column_text(sqlite3_stmt* statement, int column) {
   return text ? std::string(reinterpret_cast<const char*>(text)) : std::string();
 }
 
+// SQLite's messages quote names from the file, which may hold line breaks (a damaged schema, a
+// stranger's table); the player's notice stays one line of printable text.
+std::string one_line(std::string text) {
+  for (char& c : text)
+    if (c == '\n' || c == '\r') c = ' ';
+  return printable_utf8(text);
+}
+
 bool same_word(const std::string& a, std::string_view b) {
   return a.size() == b.size() && strncasecmp(a.c_str(), b.data(), b.size()) == 0;
 }
@@ -28,7 +38,7 @@ bool same_word(const std::string& a, std::string_view b) {
 // Only damage to the file itself justifies moving the player's data aside; a busy or failing disk
 // may be fine on the next start, so those leave the file where it is.
 problem classify(sqlite3* db, int code, bool file_existed) {
-  const std::string message = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
+  const std::string message = one_line(db ? sqlite3_errmsg(db) : sqlite3_errstr(code));
   switch (code & 0xff) {
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
@@ -54,7 +64,7 @@ std::optional<problem> check_integrity(sqlite3* db, bool file_existed) {
   if (verdict == "ok") return std::nullopt;
   // The verdict spans lines ("*** in database main ***" then the finding); the notice must stay one line.
   if (const auto end = verdict.rfind('\n'); end != std::string::npos) verdict.erase(0, end + 1);
-  return problem{open_outcome::unusable, fmt::format("it is damaged: {}", verdict)};
+  return problem{open_outcome::unusable, fmt::format("it is damaged: {}", one_line(verdict))};
 }
 
 std::optional<problem> create_table_if_empty(sqlite3* db, bool file_existed) {
@@ -82,9 +92,9 @@ std::optional<problem> check_schema(sqlite3* db, bool file_existed) {
     if (type == "table" && name == "kv") {
       has_table = true;
     } else if (type == "trigger") {
-      return problem{open_outcome::unusable, fmt::format("it holds a trigger '{}' that would run on our writes", name)};
+      return problem{open_outcome::unusable, fmt::format("it holds a trigger '{}' that would run on our writes", one_line(name))};
     } else if (!stranger) {
-      stranger = fmt::format("{} '{}'", type, name);
+      stranger = fmt::format("{} '{}'", one_line(type), one_line(name));
     }
   }
   if (code != SQLITE_DONE) return classify(db, code, file_existed);

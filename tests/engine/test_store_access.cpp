@@ -173,3 +173,21 @@ TEST_F(kv_store_test, a_data_folder_whose_name_is_not_utf8_survives_in_the_log_a
 }
 
 }  // namespace
+
+namespace {
+
+// Files the store fuzzer found; each must open (moved aside, if need be) with a one-line notice.
+TEST_F(kv_store_test, files_the_fuzzer_found_give_one_line_notices) {
+  for (const char* found : {"schema_name_with_a_line_break.db"}) {
+    SCOPED_TRACE(found);
+    fs::copy_file(fs::path(SNIPER_TEST_DATA_DIR) / "stores" / found, store_path(), fs::copy_options::overwrite_existing);
+    engine::kv_store store;
+    EXPECT_TRUE(store.open(store_path().string())) << store.notice();
+    EXPECT_EQ(store.notice().find('\n'), std::string::npos) << store.notice();
+    EXPECT_TRUE(store.set("gold", 1));
+    store.close();
+    for (const auto& moved : moved_aside(store_path())) fs::remove(moved);
+  }
+}
+
+}  // namespace
