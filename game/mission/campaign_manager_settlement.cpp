@@ -64,6 +64,8 @@ void campaign_manager::jie_suan_han_shu() {
   write(huo_de_jing_bi1.get(), std::to_string(worth / 60));
   write(huo_de_zhuan_shi1.get(), std::to_string(worth / 3000));
   dan_li::wu_qi = dan_li::zi_ji_wu_qi;
+  // The countdown has done its work; it would only show through the panel.
+  show(jie_shu_ji_shi_qi, false);
 }
 
 void campaign_manager::zhi_jie_huo_de_jiang_li() {
