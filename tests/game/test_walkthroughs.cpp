@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -33,12 +33,13 @@ void PrintTo(const walkthrough& w, std::ostream* os) { *os << w.file.filename().
 std::vector<walkthrough> walkthroughs() {
   std::vector<walkthrough> out;
   const fs::path dir = fs::path(SNIPER_CONTENT_DIR) / "walkthroughs";
-  const std::regex name(R"(level_(\d\d)\.jsonl)");
   if (!fs::is_directory(dir)) return out;
+  // level_NN.jsonl, NN two digits.
   for (const auto& e : fs::directory_iterator(dir)) {
-    std::smatch m;
     const std::string n = e.path().filename().string();
-    if (std::regex_match(n, m, name)) out.push_back({std::stoi(m[1].str()), e.path()});
+    const bool named = n.size() == 14 && n.rfind("level_", 0) == 0 && n.substr(8) == ".jsonl" &&
+                       std::isdigit(static_cast<unsigned char>(n[6])) && std::isdigit(static_cast<unsigned char>(n[7]));
+    if (named) out.push_back({std::stoi(n.substr(6, 2)), e.path()});
   }
   std::sort(out.begin(), out.end(), [](const walkthrough& a, const walkthrough& b) { return a.level < b.level; });
   return out;
