@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "app/game_run.h"
 #include "app/game_runtime.h"
 #include "app/run_flags.h"

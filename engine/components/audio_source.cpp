@@ -1,5 +1,7 @@
 #include "engine/components/audio_source.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/core/world.h"

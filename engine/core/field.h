@@ -1,16 +1,21 @@
 #pragma once
 // The field list of a component class: one declaration per public field serves the scene loader,
 // the state dump, template copies and the tests.
+//
+// This header stays free of the JSON library on purpose: every component includes it. A field type
+// is described here by a few plain functions over its C++ value (size, element, resize...); the JSON
+// reading and writing that those descriptions drive lives in field.cpp, compiled once.
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <functional>
-#include <limits>
 #include <map>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/math.h"
 #include "engine/core/object_ref.h"
@@ -39,6 +44,50 @@ component* find_component(object* o, const std::type_info& type);
 
 namespace detail {
 
+/// How one field type converts to and from JSON and copies; one per type for the whole process.
+struct codec;
+using codec_ptr = const codec*;
+
+enum class scalar_kind { boolean, integer, real, text, vec2, vec3, color, rotation, object_ref };
+/// The codec of a plain value.
+codec_ptr scalar_codec(scalar_kind kind);
+
+/// A list (std::vector, growable) or a fixed array (std::array) of one element type.
+struct sequence_ops {
+  bool growable = false;
+  std::size_t (*size)(const void* seq) = nullptr;
+  void (*resize)(void* seq, std::size_t n) = nullptr;  // growable only
+  void* (*at)(void* seq, std::size_t i) = nullptr;
+  void* (*fresh)(const void* current) = nullptr;  // a new value to fill before it replaces the field
+  void (*commit)(void* field, void* fresh) = nullptr;
+  void (*discard)(void* fresh) = nullptr;
+};
+codec_ptr sequence_codec(codec_ptr element, sequence_ops ops);
+
+/// A map from strings to one element type.
+struct map_ops {
+  void (*each)(const void* map, const std::function<void(const std::string&, const void*)>& visit) = nullptr;
+  void* (*slot)(void* map, const std::string& key) = nullptr;  // inserts a default value if missing
+  void (*clear)(void* map) = nullptr;
+  void* (*fresh)() = nullptr;
+  void (*commit)(void* field, void* fresh) = nullptr;
+  void (*discard)(void* fresh) = nullptr;
+};
+codec_ptr map_codec(codec_ptr element, map_ops ops);
+
+/// A reference to a component of one class.
+struct component_ref_ops {
+  const std::type_info* type = nullptr;
+  const obj_ref& (*owner)(const void* ref) = nullptr;
+  bool (*accepts)(component* c) = nullptr;     // the component is of the referenced class
+  void (*assign)(void* ref, component* c) = nullptr;  // nullptr empties the reference
+};
+codec_ptr component_ref_codec(component_ref_ops ops);
+
+/// A field reached through `access`; statics are never copied with an object.
+field_info field_from_codec(std::string name, codec_ptr codec, std::function<void*(void* owner)> access,
+                            bool copied_with_owner);
+
 template <class T> struct is_std_vector : std::false_type {};
 template <class T, class A> struct is_std_vector<std::vector<T, A>> : std::true_type {};
 template <class T> struct is_std_array : std::false_type {};
@@ -48,188 +97,82 @@ template <class T, class C, class A> struct is_string_map<std::map<std::string, 
 template <class T> struct is_comp_ref : std::false_type {};
 template <class T> struct is_comp_ref<comp_ref<T>> : std::true_type {};
 
-/// JSON conversion for each field type, strict about types: an integer field takes only whole numbers.
 template <class T>
-struct codec {
-  static std::string type_name() {
-    if constexpr (std::is_same_v<T, bool>) return "bool";
-    else if constexpr (std::is_same_v<T, int>) return "int";
-    else if constexpr (std::is_same_v<T, float>) return "float";
-    else if constexpr (std::is_same_v<T, std::string>) return "string";
-    else if constexpr (std::is_same_v<T, vec2>) return "vec2";
-    else if constexpr (std::is_same_v<T, vec3>) return "vec3";
-    else if constexpr (std::is_same_v<T, vec4>) return "color";
-    else if constexpr (std::is_same_v<T, quat>) return "rotation";
-    else if constexpr (std::is_same_v<T, obj_ref> || is_comp_ref<T>::value) return "ref";
-    else if constexpr (is_std_vector<T>::value || is_std_array<T>::value)
-      return codec<typename T::value_type>::type_name() + "[]";
-    else if constexpr (is_string_map<T>::value) return "{string: " + codec<typename T::mapped_type>::type_name() + "}";
-    else static_assert(sizeof(T) == 0, "unsupported field type");
-  }
+void* fresh_of(const void* current) {
+  if constexpr (is_std_array<T>::value) return new T(*static_cast<const T*>(current));
+  else return new T();
+}
+template <class T>
+void commit_of(void* field, void* fresh) {
+  *static_cast<T*>(field) = std::move(*static_cast<T*>(fresh));
+  delete static_cast<T*>(fresh);
+}
+template <class T>
+void discard_of(void* fresh) {
+  delete static_cast<T*>(fresh);
+}
 
-  static json read(const T& v) {
-    if constexpr (std::is_same_v<T, vec2>) return json::array({v.x, v.y});
-    else if constexpr (std::is_same_v<T, vec3>) return json::array({v.x, v.y, v.z});
-    else if constexpr (std::is_same_v<T, vec4>) return json::array({v.x, v.y, v.z, v.w});
-    else if constexpr (std::is_same_v<T, quat>) {
-      const vec3 e = quat_to_euler(v);
-      return json::array({e.x, e.y, e.z});
-    } else if constexpr (std::is_same_v<T, obj_ref> || is_comp_ref<T>::value) {
-      object* o = nullptr;
-      if constexpr (std::is_same_v<T, obj_ref>) o = v.get();
-      else o = v.owner().get();
-      return o ? json(object_path(o)) : json(nullptr);
-    } else if constexpr (is_std_vector<T>::value || is_std_array<T>::value) {
-      json a = json::array();
-      for (const auto& e : v) a.push_back(codec<typename T::value_type>::read(e));
-      return a;
-    } else if constexpr (is_string_map<T>::value) {
-      json o = json::object();
-      for (const auto& [k, e] : v) o[k] = codec<typename T::mapped_type>::read(e);
-      return o;
-    } else {
-      return json(v);
-    }
+/// The codec of field type T, built on first use.
+template <class T>
+codec_ptr codec_of() {
+  if constexpr (std::is_same_v<T, bool>) return scalar_codec(scalar_kind::boolean);
+  else if constexpr (std::is_same_v<T, int>) return scalar_codec(scalar_kind::integer);
+  else if constexpr (std::is_same_v<T, float>) return scalar_codec(scalar_kind::real);
+  else if constexpr (std::is_same_v<T, std::string>) return scalar_codec(scalar_kind::text);
+  else if constexpr (std::is_same_v<T, vec2>) return scalar_codec(scalar_kind::vec2);
+  else if constexpr (std::is_same_v<T, vec3>) return scalar_codec(scalar_kind::vec3);
+  else if constexpr (std::is_same_v<T, vec4>) return scalar_codec(scalar_kind::color);
+  else if constexpr (std::is_same_v<T, quat>) return scalar_codec(scalar_kind::rotation);
+  else if constexpr (std::is_same_v<T, obj_ref>) return scalar_codec(scalar_kind::object_ref);
+  else if constexpr (is_std_vector<T>::value || is_std_array<T>::value) {
+    using E = typename T::value_type;
+    static const codec_ptr c = sequence_codec(
+        codec_of<E>(),
+        {is_std_vector<T>::value, [](const void* s) { return static_cast<const T*>(s)->size(); },
+         [](void* s, std::size_t n) {
+           if constexpr (is_std_vector<T>::value) static_cast<T*>(s)->resize(n);
+           else (void)s, (void)n;
+         },
+         [](void* s, std::size_t i) -> void* { return &(*static_cast<T*>(s))[i]; }, &fresh_of<T>, &commit_of<T>,
+         &discard_of<T>});
+    return c;
+  } else if constexpr (is_string_map<T>::value) {
+    static const codec_ptr c = map_codec(
+        codec_of<typename T::mapped_type>(),
+        {[](const void* m, const std::function<void(const std::string&, const void*)>& visit) {
+           for (const auto& [k, e] : *static_cast<const T*>(m)) visit(k, &e);
+         },
+         [](void* m, const std::string& key) -> void* { return &(*static_cast<T*>(m))[key]; },
+         [](void* m) { static_cast<T*>(m)->clear(); }, [] { return fresh_of<T>(nullptr); }, &commit_of<T>,
+         &discard_of<T>});
+    return c;
+  } else if constexpr (is_comp_ref<T>::value) {
+    using C = std::remove_pointer_t<decltype(std::declval<T>().get())>;
+    static const codec_ptr c = component_ref_codec(
+        {&typeid(C), [](const void* r) -> const obj_ref& { return static_cast<const T*>(r)->owner(); },
+         [](component* k) { return dynamic_cast<C*>(k) != nullptr; },
+         [](void* r, component* k) { *static_cast<T*>(r) = k ? T(dynamic_cast<C*>(k)) : T(); }});
+    return c;
+  } else {
+    static_assert(sizeof(T) == 0, "unsupported field type");
   }
-
-  // A number that no float can hold (1e39) would turn into infinity and spread through positions,
-  // sizes and timers, so it is refused like a value of the wrong type.
-  static bool fits_float(const json& j) {
-    if (!j.is_number()) return false;
-    const double d = j.get<double>();
-    return std::isfinite(d) && std::fabs(d) <= static_cast<double>(std::numeric_limits<float>::max());
-  }
-
-  static bool number_array(const json& j, std::size_t n) {
-    if (!j.is_array() || j.size() != n) return false;
-    for (const auto& e : j)
-      if (!fits_float(e)) return false;
-    return true;
-  }
-
-  static std::string write(T& v, const json& j, const ref_resolver& resolve) {
-    const std::string expected = "expected " + type_name();
-    if constexpr (std::is_same_v<T, bool>) {
-      if (!j.is_boolean()) return expected;
-      v = j.get<bool>();
-    } else if constexpr (std::is_same_v<T, int>) {
-      if (!j.is_number_integer()) return expected;
-      // An unsigned number past the signed range would read back negative.
-      if (j.is_number_unsigned() && j.get<std::uint64_t>() > static_cast<std::uint64_t>(INT32_MAX))
-        return "integer out of range";
-      const auto i = j.get<long long>();
-      if (i < INT32_MIN || i > INT32_MAX) return "integer out of range";
-      v = static_cast<int>(i);
-    } else if constexpr (std::is_same_v<T, float>) {
-      if (!j.is_number()) return expected;
-      if (!fits_float(j)) return "number out of range for a float";
-      v = static_cast<float>(j.get<double>());
-    } else if constexpr (std::is_same_v<T, std::string>) {
-      if (!j.is_string()) return expected;
-      v = j.get<std::string>();
-    } else if constexpr (std::is_same_v<T, vec2>) {
-      if (!number_array(j, 2)) return expected + " as [x, y]";
-      v = vec2(j[0].get<float>(), j[1].get<float>());
-    } else if constexpr (std::is_same_v<T, vec3>) {
-      if (!number_array(j, 3)) return expected + " as [x, y, z]";
-      v = vec3(j[0].get<float>(), j[1].get<float>(), j[2].get<float>());
-    } else if constexpr (std::is_same_v<T, vec4>) {
-      if (!number_array(j, 4) && !number_array(j, 3)) return expected + " as [r, g, b, a]";
-      v = vec4(j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j.size() == 4 ? j[3].get<float>() : 1.0f);
-    } else if constexpr (std::is_same_v<T, quat>) {
-      if (!number_array(j, 3)) return expected + " as Euler degrees [x, y, z]";
-      v = euler_to_quat(vec3(j[0].get<float>(), j[1].get<float>(), j[2].get<float>()));
-    } else if constexpr (std::is_same_v<T, obj_ref> || is_comp_ref<T>::value) {
-      if (j.is_null()) {
-        v = T();
-        return "";
-      }
-      if (!j.is_string()) return "expected a reference (object path or null)";
-      object* o = resolve(j.get<std::string>());
-      if (!o) return "refers to nothing: \"" + j.get<std::string>() + "\"";
-      if constexpr (std::is_same_v<T, obj_ref>) {
-        v = obj_ref(o);
-      } else {
-        using C = std::remove_pointer_t<decltype(v.get())>;
-        auto* c = dynamic_cast<C*>(find_component(o, typeid(C)));
-        if (!c) return "\"" + j.get<std::string>() + "\" has no component of the referenced kind";
-        v = T(c);
-      }
-    } else if constexpr (is_std_vector<T>::value) {
-      if (!j.is_array()) return expected;
-      T out(j.size());
-      for (std::size_t i = 0; i < j.size(); ++i) {
-        std::string err = codec<typename T::value_type>::write(out[i], j[i], resolve);
-        if (!err.empty()) return "[" + std::to_string(i) + "]: " + err;
-      }
-      v = std::move(out);
-    } else if constexpr (is_std_array<T>::value) {
-      if (!j.is_array() || j.size() != v.size()) return expected + " with " + std::to_string(v.size()) + " entries";
-      T out = v;
-      for (std::size_t i = 0; i < j.size(); ++i) {
-        std::string err = codec<typename T::value_type>::write(out[i], j[i], resolve);
-        if (!err.empty()) return "[" + std::to_string(i) + "]: " + err;
-      }
-      v = std::move(out);
-    } else if constexpr (is_string_map<T>::value) {
-      if (!j.is_object()) return expected;
-      T out;
-      for (auto it = j.begin(); it != j.end(); ++it) {
-        std::string err = codec<typename T::mapped_type>::write(out[it.key()], *it, resolve);
-        if (!err.empty()) return "\"" + it.key() + "\": " + err;
-      }
-      v = std::move(out);
-    }
-    return "";
-  }
-
-  static void copy(const T& src, T& dst, const ref_remap& remap) {
-    if constexpr (std::is_same_v<T, obj_ref>) {
-      dst = obj_ref(remap(src.get()));
-    } else if constexpr (is_comp_ref<T>::value) {
-      using C = std::remove_pointer_t<decltype(src.get())>;
-      object* o = remap(src.owner().get());
-      dst = o ? T(dynamic_cast<C*>(find_component(o, typeid(C)))) : T();
-    } else if constexpr (is_std_vector<T>::value || is_std_array<T>::value) {
-      if constexpr (is_std_vector<T>::value) dst.resize(src.size());
-      for (std::size_t i = 0; i < src.size(); ++i) codec<typename T::value_type>::copy(src[i], dst[i], remap);
-    } else if constexpr (is_string_map<T>::value) {
-      dst.clear();
-      for (const auto& [k, e] : src) codec<typename T::mapped_type>::copy(e, dst[k], remap);
-    } else {
-      dst = src;
-    }
-  }
-};
+}
 
 }  // namespace detail
 
 /// A field of class C held in the data member `member`.
 template <class C, class T>
 field_info make_field(std::string name, T C::*member) {
-  field_info f;
-  f.name = std::move(name);
-  f.type = detail::codec<T>::type_name();
-  f.read = [member](const void* o) { return detail::codec<T>::read(static_cast<const C*>(o)->*member); };
-  f.write = [member](void* o, const json& j, const ref_resolver& r) {
-    return detail::codec<T>::write(static_cast<C*>(o)->*member, j, r);
-  };
-  f.copy = [member](const void* s, void* d, const ref_remap& m) {
-    detail::codec<T>::copy(static_cast<const C*>(s)->*member, static_cast<C*>(d)->*member, m);
-  };
-  return f;
+  return detail::field_from_codec(
+      std::move(name), detail::codec_of<T>(), [member](void* o) -> void* { return &(static_cast<C*>(o)->*member); },
+      true);
 }
 
 /// A process-wide static of type T, for the statics registry.
 template <class T>
 field_info make_static_field(std::string name, T* variable) {
-  field_info f;
-  f.name = std::move(name);
-  f.type = detail::codec<T>::type_name();
-  f.read = [variable](const void*) { return detail::codec<T>::read(*variable); };
-  f.write = [variable](void*, const json& j, const ref_resolver& r) { return detail::codec<T>::write(*variable, j, r); };
-  f.copy = [](const void*, void*, const ref_remap&) {};
-  return f;
+  return detail::field_from_codec(std::move(name), detail::codec_of<T>(), [variable](void*) -> void* { return variable; },
+                                  false);
 }
 
 }  // namespace engine

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/components/animator.h"
 #include "engine/components/audio_source.h"
 #include "engine/components/camera.h"

@@ -2,10 +2,11 @@
 
 #include <fstream>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/services/content_files.h"
 
 namespace engine {
-
 
 const nlohmann::json* asset_library::find(std::string_view path) const {
   auto it = cache_.find(path);
@@ -20,12 +21,12 @@ const nlohmann::json* asset_library::find(std::string_view path) const {
       } else {
         auto j = nlohmann::json::parse(in, nullptr, false);
         if (j.is_discarded() || !j.is_object()) e.problem = "not a JSON object";
-        else e.data = std::move(j);
+        else e.data = std::make_shared<const nlohmann::json>(std::move(j));
       }
     }
     it = cache_.emplace(std::string(path), std::move(e)).first;
   }
-  return it->second.data ? &*it->second.data : nullptr;
+  return it->second.data.get();
 }
 
 std::string asset_library::problem(std::string_view path) const {

@@ -3,11 +3,10 @@
 // sound descriptions under content/assets/. A missing asset is an empty slot, never an error.
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace engine {
 
@@ -22,7 +21,7 @@ class asset_library {
 
  private:
   struct entry {
-    std::optional<nlohmann::json> data;
+    std::shared_ptr<const nlohmann::json> data;  // shared: the header stays free of the JSON library
     std::string problem;
   };
   std::string content_dir_;

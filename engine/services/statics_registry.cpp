@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include <nlohmann/json.hpp>
+
 namespace engine {
 
 void statics_registry::add(std::string class_name, std::vector<field_info> fields) {

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/field.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"

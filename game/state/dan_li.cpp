@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/field.h"
 #include "engine/core/world.h"
 #include "engine/services/asset_library.h"

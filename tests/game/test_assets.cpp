@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/services/asset_library.h"
 #include "game/state/dan_li.h"
 
