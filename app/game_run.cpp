@@ -13,6 +13,7 @@
 #include "engine/runner/run_loop.h"
 #include "engine/runner/state_dump.h"
 #include "engine/services/content_files.h"
+#include "engine/services/content_location.h"
 #include "engine/storage/player_data_dir.h"
 #include "engine/storage/private_files.h"
 
@@ -37,7 +38,10 @@ std::string game_run::open(const run_flags& f, const start_flags& statics, const
   if (std::string err = apply_start_flags(rt_.statics, statics); !err.empty()) return err;
 
   engine::world_config cfg;
-  cfg.content_dir = SNIPER_CONTENT_DIR;
+  // The content travels with the program (installed, unpacked or in the build tree), never with the sources.
+  std::string content_error;
+  cfg.content_dir = engine::find_content_dir(engine::executable_path(), game_folder, f.content_dir, content_error);
+  if (cfg.content_dir.empty()) return content_error;
   cfg.data_dir = engine::player_data_dir(game_folder, f.data_dir);
   cfg.seed = f.seed;
   // A real-time window lets later scene loads run beside its frames; a fixed-step run takes them in

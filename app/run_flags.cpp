@@ -23,6 +23,8 @@ std::optional<int> read_run_flags(const std::vector<std::string>& args, run_flag
       ->check(CLI::NonNegativeNumber);
   cli.add_option("--seed", f.seed, "seed of the random source");
   cli.add_option("--data-dir", f.data_dir, "the player's data directory (progress store, screenshots)");
+  cli.add_option("--content-dir", f.content_dir,
+                 "the game's content folder (default: share/sniper/content beside the program's folder)");
   cli.add_option("--dump-state", f.dump_file, "write the state dump to FILE, or - for standard output, at the end");
   cli.add_option("--set", f.sets, "NAME=VALUE: set a static before the first scene (VALUE is JSON)");
   cli.add_option("--resolution", f.resolution, "window size WxH (default from the settings file)");

@@ -17,6 +17,7 @@ struct run_flags {
   std::optional<long long> frames;  // headless default 600; the window runs until closed
   std::uint32_t seed = 1;
   std::string data_dir;
+  std::string content_dir;  // "" finds the content beside the program
   std::string dump_file;
   std::vector<std::string> sets;  // NAME=VALUE, VALUE in JSON
   // The window's own.
