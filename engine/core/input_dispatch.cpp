@@ -15,6 +15,26 @@ constexpr int cursor_pointer = -1;
 std::string prefixed(const input_event& e, const std::string& message) {
   return e.origin.empty() ? message : e.origin + ": " + message;
 }
+
+// "guard_a" is the first object of that name; "guard_a/tou" walks on from it through its children's
+// names, so a script can aim at one part of a character wherever its level put it.
+object* aim_object(const scene& s, std::string_view name) {
+  size_t slash = name.find('/');
+  object* o = s.find(name.substr(0, slash));
+  while (o && slash != std::string_view::npos) {
+    name.remove_prefix(slash + 1);
+    slash = name.find('/');
+    const std::string_view part = name.substr(0, slash);
+    object* found = nullptr;
+    for (object* ch : o->children())
+      if (ch->name() == part) {
+        found = ch;
+        break;
+      }
+    o = found;
+  }
+  return o;
+}
 }  // namespace
 
 void input_dispatch::land(world& w, int pointer, vec2 point) {
@@ -95,7 +115,7 @@ std::string input_dispatch::apply(world& w, const input_event& e) {
     case input_kind::look_at: {
       vec3 target = e.target;
       if (!e.name.empty()) {
-        object* o = w.current_scene().find(e.name);
+        object* o = aim_object(w.current_scene(), e.name);
         if (!o) return prefixed(e, "look_at: no object \"" + e.name + "\"");
         target = aim_point_of(*o);
       }

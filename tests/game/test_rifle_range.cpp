@@ -81,4 +81,18 @@ TEST(RifleRange, TheDesktopSchemeShootsWithTheMouse) {
             (*a)["components"]["jing_wei"]["zui_da_sheng_ming"].get<int>());
 }
 
+// A script can aim at one part of a character by its path from the character: the head takes the
+// headshot, whichever way the character stands.
+TEST(RifleRange, AScriptAimsAtAPartOfACharacterByItsPath) {
+  const std::string script = R"(
+{"frame": 20, "look_at": "range_guard_a/tou"}
+{"frame": 20, "touch_down": "kai_qiang_dian_wei_zi", "id": 0}
+{"frame": 22, "touch_up": 0}
+)";
+  const run_result r = run_range(script, "--frames 40");
+  ASSERT_EQ(r.code, 0);
+  EXPECT_EQ(r.dump["statics"]["GM_HB"]["bao_tou_shu_liang"], 1);
+  EXPECT_EQ(r.dump["statics"]["GM_HB"]["kai_qiang_shu"], 1);
+}
+
 }  // namespace
