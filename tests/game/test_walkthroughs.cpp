@@ -173,4 +173,19 @@ std::string level_name(const ::testing::TestParamInfo<walkthrough>& info) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, Walkthrough, ::testing::ValuesIn(walkthroughs()), level_name);
 
+// Every campaign level has its level file and a scripted player that wins it, none missing.
+TEST(Walkthroughs, EveryCampaignLevelHasOne) {
+  std::vector<int> levels;
+  for (const walkthrough& w : walkthroughs()) levels.push_back(w.level);
+  std::vector<int> all(40);
+  for (int i = 0; i < 40; ++i) all[static_cast<std::size_t>(i)] = i;
+  EXPECT_EQ(levels, all);
+  const fs::path templates = fs::path(SNIPER_CONTENT_DIR) / "templates" / "levels";
+  for (int i = 0; i < 40; ++i) {
+    const std::string nn = (i < 10 ? "0" : "") + std::to_string(i);
+    const fs::path file = templates / ((i < 20 ? "he_bian_" : "yao_shai_") + nn + ".json");
+    EXPECT_TRUE(fs::is_regular_file(file)) << file.filename().string();
+  }
+}
+
 }  // namespace
