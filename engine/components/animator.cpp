@@ -57,9 +57,13 @@ void animator::on_attach() {
     if (parse_transition(t, tr.param, tr.value, tr.target)) parsed_.push_back(tr);
   }
   owner_scene().add_service(*this);
+  attached_ = true;
 }
 
-void animator::on_detach() { owner_scene().remove_service(*this); }
+void animator::on_detach() {
+  attached_ = false;
+  owner_scene().remove_service(*this);
+}
 
 void animator::setup() {
   if (state.empty() && !default_state.empty()) play(default_state);
@@ -73,6 +77,7 @@ void animator::undeclared(const char* kind, const std::string& name) const {
 
 bool animator::declared(const std::string& name) const {
   // The program's own vocabulary, and "PARAM=VALUE>STATE", which declares PARAM as well.
+  if (!attached_) return true;
   if (world().classes().parameter_declared(name)) return true;
   for (const std::string& t : transitions)
     if (t.size() > name.size() && t.compare(0, name.size(), name) == 0 && t[name.size()] == '=') return true;

@@ -60,6 +60,8 @@ class animator : public component_of<animator> {
   void apply_pose(const clip& c, float t);
   std::map<std::string, std::shared_ptr<clip>> clips_;
   std::vector<transition> parsed_;
+  // A free-standing animator (a test reading pose rules) has no world to ask or to warn.
+  bool attached_ = false;
   bool entered_ = false;
 };
 
