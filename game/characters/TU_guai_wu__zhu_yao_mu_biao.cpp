@@ -2,8 +2,7 @@
 
 #include "game/characters/character_motion.h"
 #include "game/characters/guard_family.h"
-#include "game/mission/GM_HB.h"
-#include "game/mission/GM_YS.h"
+#include "game/mission/tally.h"
 
 namespace game {
 
@@ -84,11 +83,9 @@ void T::za_si_ren() { guard_family::za_si_ren(*this); }
 void T::die() {
   guard_family::die(*this, [this] {
     if (mu_biao) {
-      GM_HB::ji_sha_zhu_yao_mu_biao = true;
-      GM_YS::ji_sha_zhu_yao_mu_biao = true;
+      tally::campaign(&campaign_counter_values::ji_sha_zhu_yao_mu_biao);
     } else {
-      GM_HB::ji_sha_gao_jia_zi_mu_biao_shu_liang += 1;
-      GM_YS::ji_sha_gao_jia_zi_mu_biao_shu_liang += 1;
+      tally::campaign(&campaign_counter_values::ji_sha_gao_jia_zi_mu_biao_shu_liang);
     }
   });
   m::show(miao_zhun, false);

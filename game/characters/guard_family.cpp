@@ -2,8 +2,7 @@
 
 #include <cmath>
 
-#include "game/mission/GM_HB.h"
-#include "game/mission/GM_YS.h"
+#include "game/mission/tally.h"
 #include "game/player/UI_wan_jia.h"
 
 namespace game {
@@ -11,25 +10,20 @@ namespace game {
 float guard_family::marker_rate(float seconds) { return std::trunc(seconds) + 1.0f; }
 
 void guard_family::count_accident_kill() {
-  GM_HB::yi_wai_ji_sha_shu_liang += 1;
-  GM_YS::yi_wai_ji_sha_shu_liang += 1;
+  tally::campaign(&campaign_counter_values::yi_wai_ji_sha_shu_liang);
 }
 
 void guard_family::count_moving_kill() {
-  GM_HB::yi_dong_ji_sha_shu_liang += 1;
-  GM_YS::yi_dong_ji_sha_shu_liang += 1;
+  tally::campaign(&campaign_counter_values::yi_dong_ji_sha_shu_liang);
 }
 
 void guard_family::count_kill() {
-  GM_YS::huo_zhe_jing_wei -= 1;
-  GM_YS::ji_sha_shu_liang += 1;
-  GM_HB::huo_zhe_jing_wei -= 1;
-  GM_HB::ji_sha_shu_liang += 1;
+  tally::campaign(&campaign_counter_values::huo_zhe_jing_wei, -1);
+  tally::campaign(&campaign_counter_values::ji_sha_shu_liang);
 }
 
 void guard_family::report_found() {
-  GM_HB::you_ren_fa_xian_le = true;
-  GM_YS::you_ren_fa_xian_le = true;
+  tally::campaign(&campaign_counter_values::you_ren_fa_xian_le);
 }
 
 void guard_family::drop_alarm_sign() { UI_wan_jia::bao_jing_shu_liang -= 1; }

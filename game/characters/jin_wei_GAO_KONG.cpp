@@ -10,8 +10,7 @@
 #include "game/characters/campaign_targets.h"
 #include "game/characters/character_motion.h"
 #include "game/characters/health_by_level.h"
-#include "game/mission/GM_HB.h"
-#include "game/mission/GM_YS.h"
+#include "game/mission/tally.h"
 #include "game/player/UI_wan_jia.h"
 #include "game/state/dan_li.h"
 
@@ -113,8 +112,7 @@ void T::turn_into_corpse() {
   // Both landing tests can fire; the living count drops once, when the tag actually changes.
   if (owner().tag() == corpse_tag) return;
   owner().set_tag(corpse_tag);
-  GM_HB::huo_zhe_jing_wei -= 1;
-  GM_YS::huo_zhe_jing_wei -= 1;
+  tally::campaign(&campaign_counter_values::huo_zhe_jing_wei, -1);
 }
 
 void T::crush() {
@@ -139,8 +137,7 @@ void T::radio(float dt) {
   }
   if (bao_jing_ci_shu_K == 0) UI_wan_jia::bao_jing_shu_liang += 1;
   bao_jing_ci_shu_K = 2;
-  GM_HB::you_ren_fa_xian_le = true;
-  GM_YS::you_ren_fa_xian_le = true;
+  tally::campaign(&campaign_counter_values::you_ren_fa_xian_le);
   m::set_int(animator_, "dong_hua", 3);
   m::show(dui_jiang_ji, true);
   // The call waits while play is frozen: a mission won by the kill sequence is not lost meanwhile.
@@ -151,8 +148,7 @@ void T::radio(float dt) {
 
 void T::die() {
   if (bao_jing_ci_shu_K != 0) UI_wan_jia::bao_jing_shu_liang -= 1;
-  GM_HB::huo_zhe_jing_wei -= 1;
-  GM_YS::huo_zhe_jing_wei -= 1;
+  tally::campaign(&campaign_counter_values::huo_zhe_jing_wei, -1);
   m::show(dui_jiang_ji, false);
   m::show(ying_zi, false);
   if (audio_) audio_->play();

@@ -2,8 +2,7 @@
 
 #include "game/characters/character_motion.h"
 #include "game/characters/guard_family.h"
-#include "game/mission/GM_HB.h"
-#include "game/mission/GM_YS.h"
+#include "game/mission/tally.h"
 
 namespace game {
 
@@ -74,8 +73,7 @@ void jing_wei::za_si_ren() { guard_family::za_si_ren(*this); }
 
 void jing_wei::die() {
   guard_family::die(*this, [] {
-    GM_YS::ji_sha_jing_wei_shu_liang += 1;
-    GM_HB::ji_sha_jing_wei_shu_liang += 1;
+    tally::campaign(&campaign_counter_values::ji_sha_jing_wei_shu_liang);
   });
   m::set_float(animator_, "si_wang", dang_qian_duo_bi_dian_ID == 1 ? 1.0f : dang_qian_duo_bi_dian_ID == 4 ? 4.0f : 2.0f);
 }

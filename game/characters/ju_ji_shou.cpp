@@ -6,8 +6,7 @@
 #include "engine/core/world.h"
 #include "game/characters/character_motion.h"
 #include "game/characters/health_by_level.h"
-#include "game/mission/GM_gong_chang.h"
-#include "game/mission/GM_he_bian.h"
+#include "game/mission/tally.h"
 #include "game/state/dan_li.h"
 
 namespace game {
@@ -111,10 +110,8 @@ void T::hurt(float dt) {
 void T::die() {
   m::show(gan_tan_hao, false);
   m::show(miao_zhun_te_xiao, false);
-  GM_he_bian::ji_sha_shu_liang += 1;
-  GM_he_bian::ji_sha_jie_shu_shu_liang -= 1;
-  GM_gong_chang::ji_sha_jie_shu_shu_liang -= 1;
-  GM_gong_chang::ji_sha_shu_liang += 1;
+  tally::stand_alone<GM_he_bian, GM_gong_chang>(&single_scene_counter_values::ji_sha_shu_liang);
+  tally::stand_alone<GM_he_bian, GM_gong_chang>(&single_scene_counter_values::ji_sha_jie_shu_shu_liang, -1);
   m::set_int(animator_, "dong_hua", 10);
   si_wang_K = true;
 }

@@ -1,8 +1,7 @@
 #include "game/hitzones/guai_wu_gu_tou.h"
 
 #include "game/hitzones/hit_rules.h"
-#include "game/mission/GM_gong_chang.h"
-#include "game/mission/GM_he_bian.h"
+#include "game/mission/tally.h"
 
 namespace game {
 
@@ -28,11 +27,9 @@ void Z::ji_zhong(int shang_hai) {
   // The death variant: 2 falls from a head hit, 3 from any other.
   g->ji_zhong_bu_wei = gu_ge_lei_xing == 1 ? 2 : 3;
   if (gu_ge_lei_xing == 1) {
-    GM_he_bian::bao_tou_shu += 1;
-    GM_gong_chang::bao_tou_shu += 1;
+    tally::stand_alone<GM_he_bian, GM_gong_chang>(&single_scene_counter_values::bao_tou_shu);
   }
-  GM_he_bian::ji_zhong_shu += 1;
-  GM_gong_chang::ji_zhong_shu += 1;
+  tally::stand_alone<GM_he_bian, GM_gong_chang>(&single_scene_counter_values::ji_zhong_shu);
   if (g->yi_si_wang() && g->mu_biao_K && hit_rules::kill_camera_condition()) hit_rules::start_bullet_camera();
 }
 

@@ -1,8 +1,7 @@
 #include "game/hitzones/jin_wei_GAO_KONG_gu_ge.h"
 
 #include "game/hitzones/hit_rules.h"
-#include "game/mission/GM_HB.h"
-#include "game/mission/GM_YS.h"
+#include "game/mission/tally.h"
 
 namespace game {
 
@@ -32,11 +31,9 @@ void Z::ji_zhong(int shang_hai) {
   // The high guard counts nothing itself, so its zone counts the guard kill.
   if (!huo_zhe || !g->yi_si_wang()) return;
   huo_zhe = false;
-  GM_YS::ji_sha_jing_wei_shu_liang += 1;
-  GM_HB::ji_sha_jing_wei_shu_liang += 1;
+  tally::campaign(&campaign_counter_values::ji_sha_jing_wei_shu_liang);
   if (gu_ge_lei_xing == 1) {
-    GM_YS::bao_tou_shu_liang += 1;
-    GM_HB::bao_tou_shu_liang += 1;
+    tally::campaign(&campaign_counter_values::bao_tou_shu_liang);
   }
 }
 

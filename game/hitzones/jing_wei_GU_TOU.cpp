@@ -1,8 +1,7 @@
 #include "game/hitzones/jing_wei_GU_TOU.h"
 
 #include "game/hitzones/hit_rules.h"
-#include "game/mission/GM_HB.h"
-#include "game/mission/GM_YS.h"
+#include "game/mission/tally.h"
 
 namespace game {
 
@@ -29,11 +28,9 @@ void jing_wei_GU_TOU::ji_zhong(int shang_hai) {
   if (!huo_zhe || !g->yi_si_wang()) return;
   huo_zhe = false;
   if (gu_ge_lei_xing != 1) return;
-  GM_YS::bao_tou_shu_liang += 1;
-  GM_HB::bao_tou_shu_liang += 1;
+  tally::campaign(&campaign_counter_values::bao_tou_shu_liang);
   if (g->yi_dong_zhong > 0.1f && g->shi_fou_yi_dong) {
-    GM_YS::yi_dong_bao_tou_shu_liang += 1;
-    GM_HB::yi_dong_bao_tou_shu_liang += 1;
+    tally::campaign(&campaign_counter_values::yi_dong_bao_tou_shu_liang);
   }
 }
 

@@ -56,7 +56,7 @@ const campaign_rules& GM_HB::rules() { return he_bian_rules; }
 
 namespace game {
 
-GM_HB::GM_HB() : campaign_manager(*this, rules(), campaign_counter_view::of<GM_HB>()) {
+GM_HB::GM_HB() : campaign_manager(*this, rules(), campaign_counters<GM_HB>::values) {
   attach_guide(&you_xi_dao_xiang, &you_xi_dao_xiangID);
 }
 

@@ -55,7 +55,7 @@ const campaign_rules& GM_YS::rules() { return yao_shai_rules; }
 
 namespace game {
 
-GM_YS::GM_YS() : campaign_manager(*this, rules(), campaign_counter_view::of<GM_YS>()) {}
+GM_YS::GM_YS() : campaign_manager(*this, rules(), campaign_counters<GM_YS>::values) {}
 
 void GM_YS::describe(engine::class_builder<GM_YS>& b) {
   describe_common(b);

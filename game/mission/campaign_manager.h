@@ -12,7 +12,7 @@
 
 #include "engine/core/class_info.h"
 #include "engine/core/object_ref.h"
-#include "game/mission/campaign_counter_view.h"
+#include "game/state/campaign_counters.h"
 #include "game/mission/campaign_rules.h"
 
 namespace engine {
@@ -25,7 +25,7 @@ namespace game {
 
 class campaign_manager {
  public:
-  campaign_manager(engine::component& host, const campaign_rules& rules, campaign_counter_view counters);
+  campaign_manager(engine::component& host, const campaign_rules& rules, campaign_counter_values& counters);
   campaign_manager(const campaign_manager&) = delete;
   campaign_manager& operator=(const campaign_manager&) = delete;
 
@@ -146,7 +146,7 @@ class campaign_manager {
 
   engine::component& host_;
   const campaign_rules& rules_;
-  campaign_counter_view c_;
+  campaign_counter_values& c_;
   std::vector<engine::obj_ref>* guide_pages_ = nullptr;
   int* guide_next_ = nullptr;
   // What the run started from: medals and the unlock are only kept by a payout.

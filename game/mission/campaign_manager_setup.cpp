@@ -38,7 +38,7 @@ engine::object* make_level_group(engine::world& w, const std::string& template_n
 
 }  // namespace
 
-campaign_manager::campaign_manager(engine::component& host, const campaign_rules& rules, campaign_counter_view counters)
+campaign_manager::campaign_manager(engine::component& host, const campaign_rules& rules, campaign_counter_values& counters)
     : host_(host), rules_(rules), c_(counters) {}
 
 void campaign_manager::attach_guide(std::vector<engine::obj_ref>* pages, int* next_page) {

@@ -12,11 +12,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
 #include "game/characters/campaign_targets.h"
-#include "game/mission/GM_HB.h"
-#include "game/mission/GM_YS.h"
-#include "game/mission/GM_gong_chang.h"
-#include "game/mission/GM_he_bian.h"
-#include "game/mission/GM_ji_chang.h"
+#include "game/mission/tally.h"
 #include "game/player/UI_wan_jia.h"
 #include "game/player/rig_parts.h"
 #include "game/state/dan_li.h"
@@ -47,8 +43,7 @@ void UI_wan_jia::shot_step() {
   if (dang_qian_zi_dan_shu_liang <= 0) {
     rig::play_sound(SY_mei_you_zi_dan);
   } else {
-    ++GM_HB::kai_qiang_shu;
-    ++GM_YS::kai_qiang_shu;
+    tally::shot();
     kai_qiang_tai_tou = true;
     shang_tai_xai_luo_K = true;
     huo_xu_kai_qiang_hu_xi_shang_tai_K = true;
@@ -56,9 +51,6 @@ void UI_wan_jia::shot_step() {
     kai_huo_jia_dong_hua();
     --dang_qian_zi_dan_shu_liang;
     shua_xin_zi_dan_han_shu();
-    ++GM_he_bian::kai_qiang_shu;
-    ++GM_gong_chang::kai_qiang_shu;
-    ++GM_ji_chang::kai_qiang_shu;
     kai_huo_shi_jian = 0.0f;
   }
   kai_huo_K_G = false;

@@ -1,8 +1,7 @@
 #include "game/props/jin_bi.h"
 
 #include "engine/core/object.h"
-#include "game/mission/GM_HB.h"
-#include "game/mission/GM_YS.h"
+#include "game/mission/tally.h"
 
 namespace game {
 
@@ -38,8 +37,7 @@ void jin_bi::ji_zhong() {
   if (animator_) animator_->enabled = true;
   collider_->enabled = false;
   if (animator_) animator_->set_int("dong_hua", 1);
-  GM_HB::te_shu_po_huai += 1;
-  GM_YS::te_shu_po_huai += 1;
+  tally::campaign(&campaign_counter_values::te_shu_po_huai);
 }
 
 void jin_bi::dong_hua_jie_shu() {

@@ -7,6 +7,7 @@
 #include "game/characters/health_by_level.h"
 #include "game/mission/GM_he_bian.h"
 #include "game/mission/GM_ji_chang.h"
+#include "game/mission/tally.h"
 #include "game/props/prop_effects.h"
 #include "game/state/dan_li.h"
 
@@ -130,10 +131,8 @@ void zhi_sheng_ji::step() {
 }
 
 void zhi_sheng_ji::die() {
-  GM_he_bian::ji_sha_jie_shu_shu_liang -= 1;
-  GM_he_bian::ji_sha_shu_liang += 1;
-  GM_ji_chang::ji_sha_jie_shu_shu_liang -= 1;
-  GM_ji_chang::ji_sha_shu_liang += 1;
+  tally::stand_alone<GM_he_bian, GM_ji_chang>(&single_scene_counter_values::ji_sha_jie_shu_shu_liang, -1);
+  tally::stand_alone<GM_he_bian, GM_ji_chang>(&single_scene_counter_values::ji_sha_shu_liang);
   GM_ji_chang::zhi_sheng_ji_shu_liang -= 1;
   const engine::vec3 here = owner().position();
   for (const engine::obj_ref& fx : {fei_ji_bao_zha, bao_zha_sheng_ying}) {
