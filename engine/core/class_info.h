@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -42,11 +43,35 @@ template <class T>
 class class_builder {
  public:
   explicit class_builder(class_info& info) : info_(info) {}
-  /// A field of T, or of a base of T that several classes share.
+  /// A field of T, or of a base of T that several classes share. It goes at the end of the list, or
+  /// where `after` put the insertion point.
   template <class M, class B>
   class_builder& field(std::string name, M B::*member) {
     static_assert(std::is_base_of_v<B, T>, "a field of the class or of one of its bases");
-    info_.fields.push_back(make_field<T, M>(std::move(name), static_cast<M T::*>(member)));
+    auto made = make_field<T, M>(std::move(name), static_cast<M T::*>(member));
+    if (insert_at_ >= info_.fields.size()) {
+      info_.fields.push_back(std::move(made));
+      insert_at_ = info_.fields.size();
+    } else {
+      info_.fields.insert(info_.fields.begin() + static_cast<std::ptrdiff_t>(insert_at_++), std::move(made));
+    }
+    return *this;
+  }
+  /// The fields that follow go right after the field `name`, already declared: a class lists its own
+  /// fields among the ones a family of classes declares for all its members, in the order its scenes
+  /// and state dumps have always shown them. Throws std::logic_error for a name not declared yet.
+  class_builder& after(std::string_view name) {
+    for (std::size_t i = 0; i < info_.fields.size(); ++i) {
+      if (info_.fields[i].name == name) {
+        insert_at_ = i + 1;
+        return *this;
+      }
+    }
+    throw std::logic_error("class " + info_.name + " has no field " + std::string(name) + " to add fields after");
+  }
+  /// Further fields go at the end of the list again.
+  class_builder& at_end() {
+    insert_at_ = info_.fields.size();
     return *this;
   }
   /// An operation without argument: `op("ji_zhong", &T::ji_zhong)` (a member of T or of a base).
@@ -66,6 +91,7 @@ class class_builder {
 
  private:
   class_info& info_;
+  std::size_t insert_at_ = static_cast<std::size_t>(-1);
 };
 
 /// The explicit list of component classes a program knows; scene data names classes from it.

@@ -11,28 +11,15 @@ using T = P_T_guai_wu_1_9;
 }
 
 void T::describe(engine::class_builder<T>& b) {
-  b.field("zhan_dou_wei_zi", &T::zhan_dou_wei_zi)
-      .field("zhan_dou_dong_zuo", &T::zhan_dou_dong_zuo)
-      .field("qiang_kou_te_xiao", &T::qiang_kou_te_xiao)
-      .field("zi_dan_da_dao_qiang_te_xiao", &T::zi_dan_da_dao_qiang_te_xiao)
-      .field("zi_dan_da_dao_qiang_te_xiao_ID", &T::zi_dan_da_dao_qiang_te_xiao_ID)
+  fire_position_fields::describe(b);
+  b.after("zi_dan_da_dao_qiang_te_xiao_ID")
       .field("bao_xue_te_xiao", &T::bao_xue_te_xiao)
-      .field("bao_xue_te_xiao_ID", &T::bao_xue_te_xiao_ID)
-      .field("ying_zi", &T::ying_zi)
+      .field("bao_xue_te_xiao_ID", &T::bao_xue_te_xiao_ID);
+  b.after("ying_zi")
       .field("miao_zhun_te_xiao", &T::miao_zhun_te_xiao)
-      .field("nv_jiao_mu_biao", &T::nv_jiao_mu_biao)
-      .field("sheng_ming", &T::sheng_ming)
-      .field("shang_yi_ci_sheng_ming", &T::shang_yi_ci_sheng_ming)
-      .field("huo_zhe", &T::huo_zhe)
-      .field("dao_da_kai_qiang_dian", &T::dao_da_kai_qiang_dian)
-      .field("zhan_dou_bu_zhou", &T::zhan_dou_bu_zhou)
-      .field("deng_dai_ji_shi_qi", &T::deng_dai_ji_shi_qi)
-      .field("deng_dai_jian_ge", &T::deng_dai_jian_ge)
-      .field("mei_yi_qiang_kai_qiang_jian_ge", &T::mei_yi_qiang_kai_qiang_jian_ge)
-      .field("kai_qiang_ji_shi_qi", &T::kai_qiang_ji_shi_qi)
-      .field("kai_huo_jian_ge", &T::kai_huo_jian_ge)
-      .field("_AudioSource", &T::_AudioSource)
-      .field("_AudioSource_K", &T::_AudioSource_K);
+      .field("nv_jiao_mu_biao", &T::nv_jiao_mu_biao);
+  b.after("kai_huo_jian_ge")
+      .field("_AudioSource", &T::_AudioSource);
 }
 
 void T::setup() {

@@ -6,41 +6,21 @@
 #include "engine/components/audio_source.h"
 #include "engine/core/component.h"
 #include "engine/core/object_ref.h"
+#include "game/characters/fire_position_fields.h"
 
 namespace game {
 
-class P_T_guai_wu_1_9 : public engine::component_of<P_T_guai_wu_1_9> {
+class P_T_guai_wu_1_9 : public engine::component_of<P_T_guai_wu_1_9>, public fire_position_fields {
  public:
   static void describe(engine::class_builder<P_T_guai_wu_1_9>& b);
 
-  engine::obj_ref zhan_dou_wei_zi;
-  /// Combat pose variant, sent as "zhan_dou_duo_bi".
-  int zhan_dou_dong_zuo = 0;
-  engine::obj_ref qiang_kou_te_xiao;
-  std::vector<engine::obj_ref> zi_dan_da_dao_qiang_te_xiao;
-  int zi_dan_da_dao_qiang_te_xiao_ID = 0;
+  // Its own, beside the family's; its health is 15 x level + 50 at set-up.
   std::vector<engine::obj_ref> bao_xue_te_xiao;
   int bao_xue_te_xiao_ID = 0;
-  engine::obj_ref ying_zi;
   engine::obj_ref miao_zhun_te_xiao;
   /// The heroine, its one target.
   engine::obj_ref nv_jiao_mu_biao;
-  /// 15 x level + 50 at set-up.
-  int sheng_ming = 50;
-  int shang_yi_ci_sheng_ming = 50;
-  bool huo_zhe = true;
-  bool dao_da_kai_qiang_dian = false;
-  int zhan_dou_bu_zhou = 0;
-  float deng_dai_ji_shi_qi = 0.0f;
-  float deng_dai_jian_ge = 0.0f;
-  float mei_yi_qiang_kai_qiang_jian_ge = 0.0f;
-  float kai_qiang_ji_shi_qi = 0.0f;
-  float kai_huo_jian_ge = 0.0f;
   engine::comp_ref<engine::audio_source> _AudioSource;
-  bool _AudioSource_K = true;
-
-  /// Down for good: the one health line both the soldier and its hit zones go by.
-  bool yi_si_wang() const { return sheng_ming <= 0; }
 
   /// Health by level, before the first frame.
   void setup() override;

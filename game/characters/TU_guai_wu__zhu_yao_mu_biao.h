@@ -4,17 +4,9 @@
 // and TU_guai_wu__zhu_yao_mu_biao_GU_TOU zones. It runs the guard's state machine with its own
 // timings and animations: it waits at the ends of its route, takes cover at a suspicion of 6, radios
 // for 8 seconds, ignores the investigate and power-box states, and its fall wins the mission.
-#include <vector>
-
 #include "engine/core/component.h"
-#include "engine/core/math.h"
 #include "engine/core/object_ref.h"
-
-namespace engine {
-class animator;
-class audio_source;
-class nav_agent;
-}  // namespace engine
+#include "game/characters/guard_fields.h"
 
 namespace game {
 
@@ -22,63 +14,17 @@ struct guard_family;
 template <class G>
 struct guard_rules;
 
-class TU_guai_wu__zhu_yao_mu_biao : public engine::component_of<TU_guai_wu__zhu_yao_mu_biao> {
+class TU_guai_wu__zhu_yao_mu_biao : public engine::component_of<TU_guai_wu__zhu_yao_mu_biao>, public guard_fields {
  public:
   static void describe(engine::class_builder<TU_guai_wu__zhu_yao_mu_biao>& b);
 
-  // Set by the level.
+  // Set by the level; its own, before the family's.
   bool mu_biao = false;
   bool NAN_NV = false;
   int dai_ji_dong_hua_ID = 2;
   engine::obj_ref miao_zhun;
   float dao_da_wei_zi_deng_dai_shi_jian = 0.0f;
   float dao_da_wei_zi_deng_dai_ji_shi_qi = 0.0f;
-  bool xun_luo_zhan_gang = false;
-  int zhuang_tai = 0;
-  std::vector<engine::obj_ref> xun_luo_lu_xian;
-  int dang_qian_xun_lu_dian = 0;
-  std::vector<engine::obj_ref> duo_bi_dian_zhan;
-  engine::obj_ref wem_hao;
-  engine::obj_ref gan_tan_hao;
-  engine::obj_ref dui_jiang_ji;
-  engine::obj_ref ying_zi;
-
-  // Health.
-  int sheng_ming = 80;
-  int zui_da_sheng_ming = 80;
-  int shang_yi_ci_sheng_ming = 80;
-  bool huo_zhe = true;
-
-  // Movement.
-  float pao_bu_shu_du = 3.5f;
-  float zhuan_xiang_shu_du = 0.1f;
-  bool zheng_fan_K = true;
-  /// The navigation agent's speed and enabled flag as sampled this frame; the head zone reads them.
-  float yi_dong_zhong = 0.0f;
-  bool shi_fou_yi_dong = false;
-
-  // Stimuli, written by other components.
-  engine::vec3 dang_qian_mu_biao{0.0f};
-  bool zi_dan_da_dao_fu_jin_K = false;
-  bool dian_xiang_ji_zhong_K = false;
-  bool fa_shi_ti_K = false;
-  int fa_shi_ti_ci_shu = 0;
-
-  // Timers and alarm bookkeeping.
-  float zi_dan_da_dao_fu_jin_ji_shi = 0.0f;
-  float cha_kan_shi_ti_dao_ji_shi = 0.0f;
-  bool cha_kan_shi_ti_dao_ji_shi_K = true;
-  float shou_shang_dao_ji_shi = 0.0f;
-  float bao_jing_ji_shi_qi = 0.0f;
-  bool bao_jing_ji_shi_qi_K = true;
-  bool zi_sheng_bao_jing = false;
-  int bao_jing_ci_shu_K = 0;
-  engine::obj_ref huo_de_dang_qian_yan_ti;
-  bool jin_ru_yan_ti = false;
-  int dang_qian_duo_bi_dian_ID = 2;
-
-  /// Down for good: the one health line both the target and its hit zones go by.
-  bool yi_si_wang() const { return sheng_ming <= 0; }
 
   /// Full health by level, as a guard's; the marker shown only on the mission's main target.
   void setup() override;
@@ -101,16 +47,6 @@ class TU_guai_wu__zhu_yao_mu_biao : public engine::component_of<TU_guai_wu__zhu_
   void hurt(float dt);
   void inspect_corpse(float dt);
   void die();
-
-  engine::animator* animator_ = nullptr;
-  engine::nav_agent* agent_ = nullptr;
-  engine::audio_source* audio_ = nullptr;
-  // A frozen stretch switches the agent off; it is switched back as it was when play resumes, so the
-  // first frame after the freeze still tells whether the target was walking when it was shot.
-  bool frozen_last_frame_ = false;
-  bool agent_was_on_ = false;
-  bool accident_taken_ = false;
-  bool accident_uncounted_ = false;
 };
 
 }  // namespace game

@@ -62,7 +62,7 @@ void T::cover(float dt) {
 
 void T::hurt(float dt) {
   f::hurt(*this, dt);
-  m::show(wem_hao, false);
+  m::show(wen_hao, false);
 }
 
 void T::inspect_corpse(float dt) {
@@ -76,7 +76,7 @@ void T::inspect_corpse(float dt) {
   // The corpse itself is an alarm sign on the rifle's display, once.
   if (bao_jing_ci_shu_K == 0) f::raise_alarm_sign();
   bao_jing_ci_shu_K = 2;
-  if (cha_kan_shi_ti_dao_ji_shi_K) m::show(wem_hao, false);
+  if (cha_kan_shi_ti_dao_ji_shi_K) m::show(wen_hao, false);
   if (f::look_at_corpse(*this, dt)) fa_shi_ti_ci_shu = 2;
   m::set_int(animator_, "dong_hua", 0);
   m::set_float(animator_, "dai_ji", 3.0f);

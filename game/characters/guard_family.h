@@ -1,9 +1,10 @@
 #pragma once
 // The rules the campaign guard and the main target live by alike: the main target is a guard in a
 // different uniform, so its frame, its stimuli, its route, its suspicion, its run to cover and its
-// fall are the guard's. Both classes keep their own fields (the levels, the state dump and the hit
-// zones know them by name); what differs in number sits in each class's `guard_rules`, what differs
-// in steps stays in the class or comes in as a small hook. A fix to the common rules goes here, once.
+// fall are the guard's. Both carry the family's fields (guard_fields, by the names the levels, the
+// state dump and the hit zones know); what differs in number sits in each class's `guard_rules`, what
+// differs in steps stays in the class or comes in as a small hook. A fix to the common rules goes
+// here, once.
 #include <string>
 
 #include "engine/components/animator.h"
@@ -22,8 +23,6 @@ namespace game {
 /// What one member of the family does differently, in numbers.
 template <class G>
 struct guard_rules {
-  /// The question-mark marker: the two uniforms spell it differently.
-  engine::obj_ref G::*question_mark;
   /// The state a sparking power box sends it to, while no corpse is known.
   int power_box_state;
   /// Suspicion time from which it gives up looking and runs for cover.
@@ -75,7 +74,7 @@ struct guard_family {
     g.fa_shi_ti_ci_shu = 0;
     g.cha_kan_shi_ti_dao_ji_shi_K = g.bao_jing_ji_shi_qi_K = true;
     character_motion::show(g.gan_tan_hao, false);
-    character_motion::show(g.*G::rules_.question_mark, false);
+    character_motion::show(g.wen_hao, false);
     character_motion::show(g.dui_jiang_ji, false);
     g.huo_de_dang_qian_yan_ti = engine::obj_ref();
     g.dang_qian_duo_bi_dian_ID = 2;
@@ -150,7 +149,7 @@ struct guard_family {
     if (g.sheng_ming < g.sheng_ming / 2 + 10) g.pao_bu_shu_du = 2.8f;
     g.zhuang_tai = 4;
     g.shang_yi_ci_sheng_ming = g.sheng_ming;
-    character_motion::show(g.*G::rules_.question_mark, false);
+    character_motion::show(g.wen_hao, false);
   }
 
   /// Accident kill, called by a prop right after it set `sheng_ming` to 0: only a living one, and only
@@ -188,7 +187,7 @@ struct guard_family {
     g.huo_zhe = false;
     g.owner().set_tag("guai_wu_si_wang");
     character_motion::show(g.gan_tan_hao, false);
-    character_motion::show(g.*G::rules_.question_mark, false);
+    character_motion::show(g.wen_hao, false);
     character_motion::show(g.dui_jiang_ji, false);
     character_motion::set_int(g.animator_, "dong_hua", 10);
   }
@@ -235,16 +234,15 @@ struct guard_family {
   /// Stops and stares at the noise while the suspicion time runs down; `idle_pose` is its "dai_ji".
   template <class G>
   static void suspicious(G& g, float dt, float idle_pose) {
-    engine::obj_ref& question = g.*G::rules_.question_mark;
     character_motion::set_int(g.animator_, "dong_hua", 0);
     character_motion::set_float(g.animator_, "dai_ji", idle_pose);
     character_motion::walk(g.agent_, 0.0f, g.dang_qian_mu_biao);
     face_target(g, g.dang_qian_mu_biao, true);
-    character_motion::show_marker(question, marker_rate(g.zi_dan_da_dao_fu_jin_ji_shi));
+    character_motion::show_marker(g.wen_hao, marker_rate(g.zi_dan_da_dao_fu_jin_ji_shi));
     g.zi_dan_da_dao_fu_jin_ji_shi -= dt;
     if (g.zi_dan_da_dao_fu_jin_ji_shi <= 0.0f) {
       g.zi_dan_da_dao_fu_jin_ji_shi = 0.0f;
-      character_motion::show(question, false);
+      character_motion::show(g.wen_hao, false);
       g.zhuang_tai = g.xun_luo_zhan_gang ? 1 : 0;
     }
     if (g.zi_dan_da_dao_fu_jin_ji_shi >= G::rules_.suspicion_for_cover) g.zhuang_tai = 3;
@@ -257,7 +255,7 @@ struct guard_family {
     engine::object* spot = g.huo_de_dang_qian_yan_ti.get();
     if (!spot) {
       character_motion::show(g.gan_tan_hao, true);
-      character_motion::show(g.*G::rules_.question_mark, false);
+      character_motion::show(g.wen_hao, false);
       // The first of equally near points wins.
       float best = 100000000.0f;
       for (const auto& c : g.duo_bi_dian_zhan) {

@@ -4,17 +4,8 @@
 // `sheng_ming`. It stands or patrols, grows suspicious at noises, inspects corpses and sparking power
 // boxes, and once alarmed runs to the nearest cover point and radios until the global alarm goes up.
 // It never shoots; it dies in its own frame step once its health has run out.
-#include <vector>
-
 #include "engine/core/component.h"
-#include "engine/core/math.h"
-#include "engine/core/object_ref.h"
-
-namespace engine {
-class animator;
-class audio_source;
-class nav_agent;
-}  // namespace engine
+#include "game/characters/guard_fields.h"
 
 namespace game {
 
@@ -22,59 +13,13 @@ struct guard_family;
 template <class G>
 struct guard_rules;
 
-class jing_wei : public engine::component_of<jing_wei> {
+class jing_wei : public engine::component_of<jing_wei>, public guard_fields {
  public:
   static void describe(engine::class_builder<jing_wei>& b);
 
-  // Set by the level.
-  bool xun_luo_zhan_gang = false;
-  int zhuang_tai = 0;
-  std::vector<engine::obj_ref> xun_luo_lu_xian;
-  int dang_qian_xun_lu_dian = 0;
-  std::vector<engine::obj_ref> duo_bi_dian_zhan;
-  engine::obj_ref wen_hao;
-  engine::obj_ref gan_tan_hao;
-  engine::obj_ref dui_jiang_ji;
-  engine::obj_ref ying_zi;
-
-  // Health.
-  int sheng_ming = 80;
-  int zui_da_sheng_ming = 80;
-  int shang_yi_ci_sheng_ming = 80;
-  bool huo_zhe = true;
-
-  // Movement.
-  float pao_bu_shu_du = 3.5f;
-  float zhuan_xiang_shu_du = 0.1f;
-  bool zheng_fan_K = true;
-  /// The navigation agent's speed and enabled flag as sampled this frame; the head zone reads them.
-  float yi_dong_zhong = 0.0f;
-  bool shi_fou_yi_dong = false;
-
-  // Stimuli, written by other components.
-  engine::vec3 dang_qian_mu_biao{0.0f};
-  bool zi_dan_da_dao_fu_jin_K = false;
-  bool dian_xiang_ji_zhong_K = false;
-  bool fa_shi_ti_K = false;
-  int fa_shi_ti_ci_shu = 0;
-
-  // Timers and alarm bookkeeping.
-  float zi_dan_da_dao_fu_jin_ji_shi = 0.0f;
-  float cha_kan_shi_ti_dao_ji_shi = 0.0f;
-  bool cha_kan_shi_ti_dao_ji_shi_K = true;
+  // The guard's own, beside the family's.
   float ju_bao_ji_shi_qi = 0.0f;
   float dian_xiang_ji_zhong_ji_shi_qi = 0.0f;
-  float shou_shang_dao_ji_shi = 0.0f;
-  float bao_jing_ji_shi_qi = 0.0f;
-  bool bao_jing_ji_shi_qi_K = true;
-  bool zi_sheng_bao_jing = false;
-  int bao_jing_ci_shu_K = 0;
-  engine::obj_ref huo_de_dang_qian_yan_ti;
-  bool jin_ru_yan_ti = false;
-  int dang_qian_duo_bi_dian_ID = 2;
-
-  /// Down for good: the one health line both the guard and its hit zones go by.
-  bool yi_si_wang() const { return sheng_ming <= 0; }
 
   /// Full health by level, timers and markers back to the start, the own components fetched.
   void setup() override;
@@ -100,16 +45,6 @@ class jing_wei : public engine::component_of<jing_wei> {
   void investigate(float dt);
   void lured(float dt);
   void die();
-
-  engine::animator* animator_ = nullptr;
-  engine::nav_agent* agent_ = nullptr;
-  engine::audio_source* audio_ = nullptr;
-  // A frozen stretch switches the agent off; it is switched back as it was when play resumes, so the
-  // first frame after the freeze still tells whether the guard was walking when it was shot.
-  bool frozen_last_frame_ = false;
-  bool agent_was_on_ = false;
-  bool accident_taken_ = false;
-  bool accident_uncounted_ = false;
 };
 
 }  // namespace game
