@@ -78,11 +78,15 @@ class window_presenter final : public engine::presenter {
       std::fprintf(stderr, "sniper: screenshot %s\n", flags_.screenshot.second.c_str());
       if (flags_.exit_after_screenshot) return false;
     }
-    if (session_.take_screenshot_request()) {
+    // F12 comes through the queued input like every key, so a script can take one too.
+    if (w.input.key_pressed_last_frame("F12")) {
       const std::string path =
           (std::filesystem::path(data_dir_) / "screenshots" / platform::timestamped_screenshot_name()).string();
       const std::string err = session_.screenshot(path);
-      std::fprintf(stderr, "sniper: %s\n", err.empty() ? ("screenshot saved to " + path).c_str() : err.c_str());
+      const std::string line = err.empty() ? "screenshot saved to " + path : err;
+      std::fprintf(stderr, "sniper: %s\n", engine::one_line(line).c_str());
+      // Shown from the next frame on, so the picture saved is the one the player saw.
+      w.notices.post(line);
     }
     session_.present();
     // A frame's time runs from the end of the last one: input, the world's step, drawing.

@@ -21,7 +21,6 @@ struct window_session::parts {
   ui_renderer ui;
   input_mapper input;
   audio_output audio;
-  bool screenshot_requested = false;
   // The settings as last applied; the options of open() (and the command line) hold until they change.
   bool settings_seen = false;
   std::uint64_t settings_revision = 0;
@@ -95,7 +94,6 @@ bool window_session::pump(engine::world& w) {
       continue;
     }
     if (!focused) continue;
-    if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F12 && !e.key.repeat) p_->screenshot_requested = true;
     int ww = 0, wh = 0;
     SDL_GetWindowSize(win, &ww, &wh);
     p_->input.handle(e, w, engine::vec2(static_cast<float>(ww), static_cast<float>(wh)));
@@ -121,7 +119,6 @@ std::string window_session::screenshot(const std::string& path) {
   return write_png(path, wd, ht, read_framebuffer(wd, ht));
 }
 
-bool window_session::take_screenshot_request() { return std::exchange(p_->screenshot_requested, false); }
 int window_session::width() const { return p_->window.width(); }
 int window_session::height() const { return p_->window.height(); }
 

@@ -43,8 +43,6 @@ class window_session {
   void present();
   /// Saves what was drawn last as a PNG; "" or the reason.
   std::string screenshot(const std::string& path);
-  /// True once after the player pressed F12.
-  bool take_screenshot_request();
   int width() const;
   int height() const;
 

@@ -56,6 +56,9 @@ ojson dump_state(world& w) {
   out["objects"] = std::move(objects);
   out["ui"] = std::move(ui);
   out["log"] = w.log.lines();
+  ojson notices = ojson::array();
+  for (const notice& n : w.notices.shown()) notices.push_back(n.text);
+  out["notices"] = std::move(notices);
   return out;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/services/input_state.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 
@@ -88,8 +89,12 @@ void input_state::end_frame() {
   mouse_delta_ = vec2(0.0f);
   scroll = 0.0f;
   for (int b = 0; b < 3; ++b) pressed_[b] = released_[b] = false;
-  keys_pressed_.clear();
+  keys_pressed_last_frame_ = std::exchange(keys_pressed_, {});
   keys_released_.clear();
+}
+
+bool input_state::key_pressed_last_frame(std::string_view key) const {
+  return keys_pressed_last_frame_.find(key) != keys_pressed_last_frame_.end();
 }
 
 }  // namespace engine

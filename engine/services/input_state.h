@@ -48,6 +48,9 @@ class input_state {
   bool key_released(std::string_view key) const;
   void key_down(std::string key);
   void key_up(const std::string& key);
+  /// A key that went down in the frame just ended: for what runs between frames (the presenter's
+  /// screenshot key), after the frame's own edges are spent.
+  bool key_pressed_last_frame(std::string_view key) const;
 
   /// Lifts every finger and lets go of every button and key (their ups will never come).
   void release_all();
@@ -73,6 +76,7 @@ class input_state {
   bool released_[3] = {false, false, false};
   std::set<std::string, std::less<>> keys_held_;
   std::set<std::string, std::less<>> keys_pressed_;
+  std::set<std::string, std::less<>> keys_pressed_last_frame_;
   std::set<std::string, std::less<>> keys_released_;
 };
 
