@@ -11,6 +11,7 @@
 
 #include "engine/services/settings_store.h"
 #include "engine/storage/move_aside.h"
+#include "engine/storage/private_files.h"
 
 namespace engine {
 
@@ -95,7 +96,8 @@ std::string settings_store::save() const {
     const fs::path real = fs::weakly_canonical(target, ec);
     if (!ec) target = real;
   }
-  if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
+  // The player's own folder: only they may look in it, whatever the umask.
+  if (target.has_parent_path()) make_private_directories(target.parent_path());
   const std::string shown = printable(target.string(), 200);
   const fs::path temp = target.string() + fmt::format(".new-{}", ::getpid());
   const std::string text = write_text();

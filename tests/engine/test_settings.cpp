@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -198,6 +199,18 @@ TEST_F(settings_file_test, AMissingFileIsCreatedWithTheDefaultsInItsFolder) {
   EXPECT_TRUE(back.load(path.string()).empty());
   EXPECT_EQ(back.text("controls"), "desktop");
   EXPECT_EQ(fs::directory_iterator(dir_ / "sniper")->path(), path);  // no temporary file left behind
+  // Even under a umask that leaves everything open, the folder made for the file is the player's.
+  const fs::path nested = dir_ / "open" / "sniper" / "settings";
+  const mode_t old_mask = ::umask(0);
+  settings_store fresh = standard();
+  const bool clean = fresh.load(nested.string()).empty();
+  ::umask(old_mask);
+  EXPECT_TRUE(clean);
+  for (const fs::path& folder : {dir_ / "open", dir_ / "open" / "sniper"}) {
+    struct stat st {};
+    ASSERT_EQ(::stat(folder.c_str(), &st), 0) << folder;
+    EXPECT_EQ(st.st_mode & 0777, 0700u) << folder;
+  }
 }
 
 TEST_F(settings_file_test, ABadValueIsMendedInTheFileAndTheRestKept) {
