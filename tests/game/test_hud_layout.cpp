@@ -1,0 +1,68 @@
+// What the player sees at the start of a campaign level in each scheme: no panel of the HUD lies on
+// another (the legend of keys once sat on the task list, text over text).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "campaign_fixture.h"
+#include "engine/components/ui_rect.h"
+#include "engine/components/ui_widgets.h"
+#include "engine/core/object.h"
+
+using campaign_test::level;
+using game::dan_li;
+
+namespace {
+
+bool within(const engine::object* o, const engine::object* root) {
+  for (; o; o = o->parent())
+    if (o == root) return true;
+  return false;
+}
+
+bool overlap(engine::vec4 a, engine::vec4 b) {
+  return a.x < b.x + b.z && b.x < a.x + a.z && a.y < b.y + b.w && b.y < a.y + a.w;
+}
+
+// The shown panels and texts that do not belong to `panel`, lying on it.
+template <class L>
+std::vector<std::string> lying_on(L& l, const engine::object& panel) {
+  std::vector<std::string> out;
+  const engine::vec4 r = engine::canvas_rect_of(panel);
+  for (const auto& o : l.scene().objects()) {
+    if (!o->active() || within(o.get(), &panel) || within(&panel, o.get())) continue;
+    if (!o->template get<engine::ui_rect>()) continue;
+    const auto* image = o->template get<engine::ui_image>();
+    const auto* text = o->template get<engine::ui_text>();
+    const bool seen = (image && image->color.w > 0.0f) || (text && !text->text.empty());
+    if (seen && overlap(r, engine::canvas_rect_of(*o))) out.push_back(o->path());
+  }
+  return out;
+}
+
+TEST(HudLayout, TheLegendOfKeysLiesOnNothingInEitherCampaign) {
+  const auto desktop = [] { dan_li::shou_ji_dian_nao = false; };
+  for (const int code : {1, 25}) {
+    const auto check = [](auto& l, int c) {
+      l.play();
+      l.seconds(2.0f);
+      const engine::object* legend = nullptr;
+      for (const auto& o : l.scene().objects())
+        if (o->name() == "jian_pan_tu_li") legend = o.get();
+      ASSERT_NE(legend, nullptr);
+      ASSERT_TRUE(legend->active()) << "the desktop scheme shows the legend";
+      EXPECT_EQ(lying_on(l, *legend), std::vector<std::string>{}) << "level " << c;
+    };
+    if (code < 20) {
+      level<game::GM_HB> l(code, 1, desktop);
+      check(l, code);
+    } else {
+      level<game::GM_YS> l(code, 1, desktop);
+      check(l, code);
+    }
+  }
+  dan_li::shou_ji_dian_nao = true;
+}
+
+}  // namespace
