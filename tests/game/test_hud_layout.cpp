@@ -1,5 +1,6 @@
 // What the player sees at the start of a campaign level in each scheme: no panel of the HUD lies on
-// another (the legend of keys once sat on the task list, text over text).
+// another (the legend of keys once sat on the task list, text over text), and the first-play guide
+// speaks of the hands the player uses.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -60,6 +61,27 @@ TEST(HudLayout, TheLegendOfKeysLiesOnNothingInEitherCampaign) {
     } else {
       level<game::GM_YS> l(code, 1, desktop);
       check(l, code);
+    }
+  }
+  dan_li::shou_ji_dian_nao = true;
+}
+
+TEST(HudLayout, TheGuideTellsEachSchemeWhatToDoWithItsOwnControls) {
+  for (const bool touch : {true, false}) {
+    level<game::GM_HB> l(0, 0, [touch] { dan_li::shou_ji_dian_nao = touch; });
+    l.play();
+    const auto page = [&](int i) { return l.text("you_xi_dao_xiang/you_xi_dao_xiang_" + std::to_string(i)); };
+    for (int i = 1; i <= 6; ++i) {
+      ASSERT_TRUE(l.shown("you_xi_dao_xiang/you_xi_dao_xiang_" + std::to_string(i))) << i;
+      const std::string words = page(i);
+      const bool speaks_of_touch = words.find("按钮") != std::string::npos || words.find("屏幕") != std::string::npos;
+      const bool speaks_of_mouse = words.find("鼠标") != std::string::npos || words.find("键") != std::string::npos;
+      EXPECT_FALSE(touch ? speaks_of_mouse : speaks_of_touch) << (touch ? "touch" : "desktop") << " page " << i << ": " << words;
+      l.press("you_xi_dao_xiang/you_xi_dao_xiang_0/dao_xiang_an_niu");
+      l.frames(1);
+    }
+    if (!touch) {
+      EXPECT_EQ(l.text("you_xi_dao_xiang/you_xi_dao_xiang_2"), "点击鼠标左键开火");
     }
   }
   dan_li::shou_ji_dian_nao = true;
