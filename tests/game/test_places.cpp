@@ -6,13 +6,12 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "engine/components/visual.h"
 #include "engine/navigation/nav_mesh.h"
 #include "game_world_fixture.h"
+#include "visual_rays.h"
 
 namespace {
 
@@ -54,34 +53,6 @@ const std::vector<place>& places() {
 
 vec3 direction(float pitch, float yaw) { return engine::euler_to_quat(vec3(pitch, yaw, 0)) * engine::world_forward; }
 
-// The distance along the ray to the nearest drawn primitive (boxes, posts, spheres as their boxes);
-// nullopt when it meets none within `reach`.
-std::optional<float> nearest_visual(const engine::scene& s, vec3 origin, vec3 dir, float reach) {
-  std::optional<float> best;
-  for (const auto& o : s.objects()) {
-    const auto* v = o->get<engine::visual>();
-    if (!v || v->shape == "terrain" || v->shape == "water" || v->shape == "model") continue;
-    const glm::mat4 inv = glm::inverse(o->world_matrix() * glm::translate(glm::mat4(1.0f), v->offset) *
-                                       glm::scale(glm::mat4(1.0f), glm::max(v->size, vec3(1e-3f))));
-    const vec3 p = vec3(inv * glm::vec4(origin, 1.0f));
-    const vec3 d = vec3(inv * glm::vec4(dir, 0.0f));
-    float t0 = 0.0f, t1 = 1e9f;
-    for (int a = 0; a < 3; ++a) {
-      if (std::abs(d[a]) < 1e-9f) {
-        if (std::abs(p[a]) > 0.5f) t0 = 2e9f;
-        continue;
-      }
-      float lo = (-0.5f - p[a]) / d[a], hi = (0.5f - p[a]) / d[a];
-      if (lo > hi) std::swap(lo, hi);
-      t0 = std::max(t0, lo);
-      t1 = std::min(t1, hi);
-    }
-    if (t0 > t1 || t0 > reach) continue;
-    if (!best || t0 < *best) best = t0;  // dir is a unit vector, so t0 is in metres
-  }
-  return best;
-}
-
 class Places : public ::testing::TestWithParam<place> {
  protected:
   void SetUp() override {
@@ -100,7 +71,7 @@ TEST_P(Places, TheViewFromThePostIsOpenAndShowsThePlaceUnderTheSky) {
   // Wherever the player turns within the view limits, the middle of the screen clears the post.
   for (float yaw = p.yaw_min; yaw <= p.yaw_max; yaw += 3.0f)
     for (float pitch = p.pitch_min; pitch <= p.pitch_max; pitch += 3.0f)
-      EXPECT_FALSE(nearest_visual(s, p.eye, direction(pitch, yaw), 8.0f).has_value())
+      EXPECT_FALSE(game_test::nearest_visual(s, p.eye, direction(pitch, yaw), 8.0f).has_value())
           << "something of the post stands in the view at pitch " << pitch << ", yaw " << yaw;
   // The first view lands on the place itself, at a distance a scope makes out.
   const auto centre = s.ray_first(p.eye, direction(p.start_pitch, p.start_yaw), 1500.0f);

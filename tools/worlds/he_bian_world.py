@@ -141,21 +141,26 @@ def far_bank():
 def post():
     """The sniper's own tower: its deck top is 10 m up and nothing of it rises into the view ahead."""
     deck = 10.0
-    legs = [look("zhu_%d" % i, [sx * 1.2, deck * 0.5, sz * 1.2], [0.28, deck, 0.28], DARK_WOOD)
+    # The nest is small and its rail low, so that from the eye, 1.6 m above the deck, the rail lies
+    # below the bottom edge of the first view (15 degrees down, a 63 degree field): the player starts
+    # looking at the river, not at timber. Legs and braces stay inside the deck's outline.
+    half = 0.95
+    leg = half - 0.15
+    legs = [look("zhu_%d" % i, [sx * leg, deck * 0.5, sz * leg], [0.28, deck, 0.28], DARK_WOOD)
             for i, (sx, sz) in enumerate([(-1, -1), (1, -1), (-1, 1), (1, 1)])]
-    braces = [look("xie_cheng_%d" % i, [0, deck * 0.45, sz * 1.2], [3.2, 0.14, 0.14], DARK_WOOD,
+    braces = [look("xie_cheng_%d" % i, [0, deck * 0.45, sz * leg], [3.2, 0.14, 0.14], DARK_WOOD,
                    rotation=[0, 0, 62 * sz]) for i, sz in enumerate((-1, 1))]
+    side = 2 * half
+    rail = half - 0.04
     return obj("shao_ta", [0, 0, 0], children=legs + braces + [
-        # A small deck with a low rail: looking down as far as the rifle goes, even past a corner, the
-        # view clears the rail.
-        look("ping_tai", [0, deck - 0.1, 0], [2.6, 0.2, 2.6], WOOD),
-        look("lan_0", [0, deck + 0.45, 1.25], [2.6, 0.08, 0.08], WOOD),
-        look("lan_1", [-1.25, deck + 0.45, 0], [0.08, 0.08, 2.6], WOOD),
-        look("lan_2", [1.25, deck + 0.45, 0], [0.08, 0.08, 2.6], WOOD),
-        look("lan_3", [0, deck + 0.45, -1.25], [2.6, 0.08, 0.08], WOOD),
-        look("wu_ding", [0, deck + 3.3, -0.8], [3.2, 0.15, 1.6], THATCH),
-        look("ding_zhu_0", [-1.2, deck + 1.6, -1.2], [0.12, 3.2, 0.12], DARK_WOOD),
-        look("ding_zhu_1", [1.2, deck + 1.6, -1.2], [0.12, 3.2, 0.12], DARK_WOOD),
+        look("ping_tai", [0, deck - 0.1, 0], [side, 0.2, side], WOOD),
+        look("lan_0", [0, deck + 0.35, rail], [side, 0.08, 0.08], WOOD),
+        look("lan_1", [-rail, deck + 0.35, 0], [0.08, 0.08, side], WOOD),
+        look("lan_2", [rail, deck + 0.35, 0], [0.08, 0.08, side], WOOD),
+        look("lan_3", [0, deck + 0.35, -rail], [side, 0.08, 0.08], WOOD),
+        look("wu_ding", [0, deck + 3.3, -0.55], [2.4, 0.15, 1.3], THATCH),
+        look("ding_zhu_0", [-rail, deck + 1.6, -rail], [0.12, 3.2, 0.12], DARK_WOOD),
+        look("ding_zhu_1", [rail, deck + 1.6, -rail], [0.12, 3.2, 0.12], DARK_WOOD),
     ])
 
 
