@@ -37,9 +37,10 @@ object* aim_object(const scene& s, std::string_view name) {
 }
 }  // namespace
 
-void input_dispatch::land(world& w, int pointer, vec2 point) {
+bool input_dispatch::land(world& w, int pointer, vec2 point) {
   ui_button* b = button_at(w.current_scene(), point);
   landed_[pointer] = {b, b ? b->owner().id() : 0};
+  return b != nullptr;
 }
 
 void input_dispatch::lift(world& w, int pointer, vec2 point) {
@@ -98,9 +99,12 @@ std::string input_dispatch::apply(world& w, const input_event& e) {
       const bool down = e.kind == input_kind::mouse_down;
       if (down) in.mouse_down(e.id);
       else in.mouse_up(e.id);
-      // While the cursor is free, a left click on a UI button presses it.
+      // While the cursor is free, a left click on a UI button presses it, and that press is the
+      // button's: the game does not also take it for its own (a trigger pulled by the click that
+      // closed a panel).
+      if (e.id == 0 && down) in.set_left_press_on_button(false);
       if (e.taps_buttons && e.id == 0 && !in.cursor_locked) {
-        if (down) land(w, cursor_pointer, e.point);
+        if (down) in.set_left_press_on_button(land(w, cursor_pointer, e.point));
         else lift(w, cursor_pointer, e.point);
       }
       return "";

@@ -26,7 +26,8 @@ class input_dispatch {
     ui_button* button = nullptr;
     std::uint64_t object_id = 0;  // the button's object, so a button destroyed meanwhile is not pressed
   };
-  void land(world& w, int pointer, vec2 point);
+  /// True when the pointer went down on a UI button.
+  bool land(world& w, int pointer, vec2 point);
   void lift(world& w, int pointer, vec2 point);
   std::map<int, landing> landed_;  // pointer -> the button under it when it went down
 };

@@ -40,6 +40,10 @@ class input_state {
   bool mouse_released(int button) const;  // went up this frame
   void mouse_down(int button);
   void mouse_up(int button);
+  /// The left button's press in progress went down on a UI button: it is that button's click, not
+  /// the game's, until the button goes down again elsewhere.
+  bool left_press_on_button() const { return left_press_on_button_; }
+  void set_left_press_on_button(bool on_button) { left_press_on_button_ = on_button; }
 
   /// Key held; names are upper-case letters, digits and words like "Space", "Escape", "LeftShift".
   /// As with the buttons, a key that went down this frame counts as held in it.
@@ -74,6 +78,7 @@ class input_state {
   bool held_[3] = {false, false, false};
   bool pressed_[3] = {false, false, false};
   bool released_[3] = {false, false, false};
+  bool left_press_on_button_ = false;
   std::set<std::string, std::less<>> keys_held_;
   std::set<std::string, std::less<>> keys_pressed_;
   std::set<std::string, std::less<>> keys_pressed_last_frame_;

@@ -88,7 +88,8 @@ void UI_wan_jia::desktop_step() {
       camAng.y += yaw;
       camAng.x = std::clamp(camAng.x - pitch, -pitch_limit, pitch_limit);
     }
-    if (in.mouse_held(0) && !huan_dan_jia_K && kai_huo_shi_jian_dao_le) {
+    // A click that pressed a panel's button (and closed it) is not a trigger pull.
+    if (in.mouse_held(0) && !in.left_press_on_button() && !huan_dan_jia_K && kai_huo_shi_jian_dao_le) {
       kai_huo_K_G = true;
       kai_huo_ji_shi_qi_K = true;
     }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "campaign_fixture.h"
+#include "engine/components/ui_rect.h"
 #include "engine/core/object.h"
 
 using campaign_test::level;
@@ -106,6 +107,36 @@ TEST(Pause, FreezesTheRifleAndTheCharacters) {
   fire();
   EXPECT_EQ(GM_HB::kai_qiang_shu, 1);
   EXPECT_GT(glm::distance(walker.position(), paused_at), 0.3f);
+}
+
+// A click on a panel's button is the button's: the quick click (down and up in one frame, as a
+// touchpad's tap) that closes the pause panel does not also pull the trigger; the next click does.
+TEST(Escape, TheClickThatClosesAPanelIsNotAShot) {
+  level<GM_HB> l(0, 1, [] { dan_li::shou_ji_dian_nao = false; });
+  l.play();
+  l.frames(2);
+  const auto click_at = [&](engine::vec2 p) {
+    for (const engine::input_kind k : {engine::input_kind::mouse_down, engine::input_kind::mouse_up}) {
+      engine::input_event e;
+      e.kind = k;
+      e.point = p;
+      e.taps_buttons = true;
+      l.w->queue_input(e);
+    }
+    l.frames(2);
+  };
+  l.w->input.key_down("Escape");
+  l.frames(1);
+  l.w->input.key_up("Escape");
+  ASSERT_TRUE(dan_li::kai_qi_jie_mian_cao_zuo);
+  const engine::object& resume = l.at("ren_wu_ui/ren_wu__mian_ban/ji_xu_you_xi_an_niu");
+  const engine::vec4 r = engine::canvas_rect_of(resume);
+  click_at(engine::vec2(r.x + r.z * 0.5f, r.y + r.w * 0.5f));
+  EXPECT_FALSE(dan_li::kai_qi_jie_mian_cao_zuo) << "the click pressed continue";
+  EXPECT_EQ(GM_HB::kai_qiang_shu, 0) << "and fired nothing";
+  l.frames(30);
+  click_at(engine::vec2(960.0f, 540.0f));
+  EXPECT_EQ(GM_HB::kai_qiang_shu, 1) << "a click in play fires";
 }
 
 TEST(Escape, PausesAndResumesAndFreesTheMouseOnAPanel) {
