@@ -2,6 +2,12 @@
 // equipping, upgrading, and every change kept in the store the moment it is made.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/components/camera.h"
+#include "engine/components/ui_rect.h"
+#include "engine/components/visual.h"
+#include "engine/core/object.h"
 #include "menu_fixture.h"
 
 using game::dan_li;
@@ -212,6 +218,69 @@ TEST(Shop, BuyingEquippingAndUpgradingAreKeptAtOnce) {
   EXPECT_EQ(dan_li::_ju_ji_qiang_huo_de[1], 1);
   EXPECT_EQ(dan_li::ju_ji_qiang_shu_xing[1][6], 1.0f);
   EXPECT_EQ(again.text("jin_bi_shu"), "6000");
+}
+
+}  // namespace
+
+namespace {
+
+// Where the rifle on show lands on the canvas: the box round the corners of all its parts, as the
+// main camera projects them.
+engine::vec4 rifle_on_canvas(menu& m, const engine::object& model) {
+  const auto* v = model.get<engine::visual>();
+  const nlohmann::json* parts = v ? m.w->assets.find(v->model) : nullptr;
+  EXPECT_NE(parts, nullptr) << model.name();
+  const engine::camera* cam = engine::camera::main_of(m.scene());
+  EXPECT_NE(cam, nullptr);
+  if (!parts || !cam) return {};
+  const glm::mat4 to_clip = cam->projection(engine::canvas_size.x / engine::canvas_size.y) * cam->view_matrix();
+  engine::vec2 lo(1e9f), hi(-1e9f);
+  for (const auto& part : (*parts)["parts"]) {
+    const auto vec = [&](const char* key, float fallback) {
+      if (!part.contains(key)) return engine::vec3(fallback);
+      return engine::vec3(part[key][0].get<float>(), part[key][1].get<float>(), part[key][2].get<float>());
+    };
+    const glm::mat4 local = glm::translate(glm::mat4(1.0f), vec("offset", 0.0f)) *
+                            glm::mat4_cast(engine::euler_to_quat(vec("rotation", 0.0f))) *
+                            glm::scale(glm::mat4(1.0f), vec("size", 0.0f));
+    for (int c = 0; c < 8; ++c) {
+      const glm::vec4 corner((c & 1) ? 0.5f : -0.5f, (c & 2) ? 0.5f : -0.5f, (c & 4) ? 0.5f : -0.5f, 1.0f);
+      const glm::vec4 clip = to_clip * model.world_matrix() * local * corner;
+      const engine::vec2 p = (engine::vec2(clip) / clip.w * 0.5f + 0.5f) * engine::canvas_size;
+      lo = glm::min(lo, p);
+      hi = glm::max(hi, p);
+    }
+  }
+  return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+bool overlap(engine::vec4 a, engine::vec4 b) {
+  return a.x < b.x + b.z && b.x < a.x + a.z && a.y < b.y + b.w && b.y < a.y + a.w;
+}
+
+// Each of the twelve rifles shows whole on its turntable: no panel of the shop hides a part of it
+// (the long ones once ran their muzzles under the attribute panel).
+TEST(Shop, EveryRifleOnShowLiesClearOfThePanels) {
+  menu m;
+  for (int rifle = 0; rifle < 12; ++rifle) {
+    SCOPED_TRACE("rifle " + std::to_string(rifle));
+    select(m, rifle);
+    m.frames(1);
+    const engine::object& model = m.at("mo_xing_" + std::to_string(rifle));
+    ASSERT_TRUE(model.active());
+    const engine::vec4 shown = rifle_on_canvas(m, model);
+    EXPECT_GT(shown.z, 300.0f) << "the rifle is shown at a size a player can see";
+    const engine::object& shop = m.at("qiang_xie_UI");
+    for (const auto& o : m.scene().objects()) {
+      if (!o->active() || o.get() == &shop) continue;
+      bool in_shop = false;
+      for (const engine::object* p = o.get(); p && !in_shop; p = p->parent()) in_shop = p == &shop;
+      const auto* image = o->get<engine::ui_image>();
+      if (!in_shop || !image || image->color.w <= 0.0f) continue;
+      const engine::vec4 r = engine::canvas_rect_of(*o);
+      EXPECT_FALSE(overlap(shown, r)) << o->path() << " covers part of the rifle";
+    }
+  }
 }
 
 }  // namespace
