@@ -221,6 +221,9 @@ class UI_wan_jia : public engine::component_of<UI_wan_jia> {
   void read_rifle_attributes();
   void build_view_tables();
   void zoom_keys(float delta);
+  /// Turns the dial's rotor to the current zoom and puts its knob where that zoom is read.
+  void show_zoom_on_dial();
+  void place_dial_knob();
   void play_impact(const std::vector<engine::obj_ref>& pool, int slot, engine::vec3 point, engine::vec3 normal);
   void alert_near(engine::vec3 point, bool guards, bool main_targets);
   float frame_time() const;

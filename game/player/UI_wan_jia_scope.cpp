@@ -80,6 +80,7 @@ void UI_wan_jia::miao_zhun() {
     rig::show(qiang, false);
     rig::show(bei_jing_tu, true);
     rig::show(bei_shu_tiao_jie, true);
+    show_zoom_on_dial();
     miao_zhun_K = false;
     M_Z_zhuang_tao = true;
     if (cam) {
@@ -112,11 +113,44 @@ void UI_wan_jia::duo_bei_jin_kong_zi_bei_shu() {
   if (rotor->euler_angles().z > dial_high) rotor->set_euler_angles(vec3(0.0f, 0.0f, dial_high - 0.01f));
   bei_jin_xuan_zhuan = std::clamp((rotor->euler_angles().z - dial_low) / dial_span, 0.0f, 1.0f);
   if (engine::camera* cam = view_camera()) cam->field_of_view = scope_field_of_view(bei_jin_xuan_zhuan);
+  place_dial_knob();
 }
 
 void UI_wan_jia::zoom_keys(float delta) {
   bei_jin_xuan_zhuan = std::clamp(bei_jin_xuan_zhuan + delta, 0.0f, 1.0f);
   if (engine::camera* cam = view_camera()) cam->field_of_view = scope_field_of_view(bei_jin_xuan_zhuan);
+  show_zoom_on_dial();
+}
+
+void UI_wan_jia::show_zoom_on_dial() {
+  // The dial reads the zoom however it was set (keys, the wheel, an earlier raise); a hair inside
+  // its ends, where the finger can still take it.
+  if (engine::object* rotor = yuan_xing_wei_zi.get()) {
+    const float angle = std::clamp(dial_low + dial_span * bei_jin_xuan_zhuan, dial_low + 0.01f, dial_high - 0.01f);
+    rotor->set_euler_angles(vec3(0.0f, 0.0f, angle));
+  }
+  place_dial_knob();
+}
+
+void UI_wan_jia::place_dial_knob() {
+  // The knob sits on its arc where a finger turning the dial to this zoom would be, so it reads the
+  // zoom against the marks and is grabbed where it shows. The arc runs from the reference point's
+  // direction, by the angle the dial's formula inverts (the rotor at 192 less the finger's angle).
+  engine::object* rotor = yuan_xing_wei_zi.get();
+  engine::object* reference = xia_dian_wei_zi.get();
+  engine::object* knob = bei_jing_suo_fang_dian_ji.get();
+  if (!rotor || !reference || !knob) return;
+  const engine::vec2 centre = rig::screen_point(*rotor);
+  const engine::vec2 to_knob = rig::screen_point(*knob) - centre;
+  const engine::vec2 to_reference = rig::screen_point(*reference) - centre;
+  const float radius = glm::length(to_knob);
+  if (radius < 1.0f || glm::length(to_reference) < 1.0f) return;
+  const engine::vec2 down = glm::normalize(to_reference);
+  // The side of the reference line the knob is on (a left-handed layout mirrors it).
+  const float side = down.x * to_knob.y - down.y * to_knob.x < 0.0f ? -1.0f : 1.0f;
+  const float r = glm::radians(side * (192.0f - rotor->euler_angles().z));
+  const engine::vec2 dir(down.x * std::cos(r) - down.y * std::sin(r), down.x * std::sin(r) + down.y * std::cos(r));
+  rig::set_screen_point(*knob, centre + dir * radius);
 }
 
 void UI_wan_jia::BreathingAnimation() {

@@ -1,4 +1,5 @@
 // Look and move controls: the touch buttons, the joystick and its limits, the desktop scheme.
+#include <algorithm>
 #include <functional>
 #include <limits>
 #include <string>
@@ -349,6 +350,12 @@ TEST_F(DesktopRig, TheWheelZoomsThroughTheScopeAndTellsThePlatformHowNarrowTheVi
   rw.w->input.mouse_down(1);
   for (int i = 0; i < 120 && !rw.rig().M_Z_zhuang_tao; ++i) rw.frames(1);
   ASSERT_TRUE(rw.rig().M_Z_zhuang_tao);
+  // The dial reads the zoom: its rotor turns from 101 degrees (zoom 0) to 167 (zoom 1), a hair inside.
+  const auto dial_reads = [&](float zoom) {
+    const float angle = std::clamp(101.0f + 66.0f * zoom, 101.01f, 166.99f);
+    EXPECT_NEAR(rw.obj("yuan_xing_wei_zi").euler_angles().z, angle, 2e-3f) << "the dial at zoom " << zoom;
+  };
+  dial_reads(0.0f);
   rw.frames(1);
   EXPECT_TRUE(rw.w->input.look_through_scope);
   EXPECT_NEAR(rw.w->input.look_scale, rw.fov() / 63.0f, 1e-5f);
@@ -356,11 +363,18 @@ TEST_F(DesktopRig, TheWheelZoomsThroughTheScopeAndTellsThePlatformHowNarrowTheVi
   rw.w->input.scroll = 3.0f;
   rw.frames(1);
   EXPECT_NEAR(rw.rig().bei_jin_xuan_zhuan, 0.3f, 1e-5f);
+  dial_reads(0.3f);
   EXPECT_LT(rw.fov(), wide);
   EXPECT_NEAR(rw.w->input.look_scale, rw.fov() / 63.0f, 1e-5f);
   rw.w->input.scroll = -10.0f;
   rw.frames(1);
   EXPECT_FLOAT_EQ(rw.rig().bei_jin_xuan_zhuan, 0.0f);
+  dial_reads(0.0f);
+  rw.w->input.key_down("E");
+  rw.frames(1);
+  rw.w->input.key_up("E");
+  EXPECT_NEAR(rw.rig().bei_jin_xuan_zhuan, 3.0f / 60.0f, 1e-5f);
+  dial_reads(3.0f / 60.0f);
 }
 
 }  // namespace

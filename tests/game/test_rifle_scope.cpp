@@ -96,9 +96,17 @@ struct dial_world {
     rotor = &rw.obj("yuan_xing_wei_zi");
     rw.frames(15);
     raise_scope(rw);
+    knob_radius = glm::length(rw.point_of("bei_jing_suo_fang_dian_ji") - centre());
     rw.touch(0, rw.point_of("bei_jing_suo_fang_dian_ji"));
     rw.frames(1);
     ASSERT_TRUE(rig->duo_bei_jin_kong_zi_bei_shu_K);
+  }
+  float knob_radius = 0.0f;
+  // The knob's angle from the reference point's direction, round the rotor.
+  float knob_degrees() {
+    const engine::vec2 down = glm::normalize(rw.point_of("xia_dian_wei_zi") - centre());
+    const engine::vec2 k = glm::normalize(rw.point_of("bei_jing_suo_fang_dian_ji") - centre());
+    return glm::degrees(std::acos(std::clamp(glm::dot(down, k), -1.0f, 1.0f)));
   }
   engine::vec2 centre() { return rotor->get<engine::ui_rect>()->canvas_position(); }
   // The finger at `degrees` from the reference point's direction, 150 pixels out.
@@ -126,6 +134,9 @@ TEST(RifleScope, TheDialTurnsBetweenItsMarksAndSetsTheZoom) {
     EXPECT_NEAR(d.rotor->euler_angles().z, r.rotor, 2e-3f);
     EXPECT_NEAR(d.rig->bei_jin_xuan_zhuan, r.zoom, 5e-5f);
     EXPECT_NEAR(d.rw.fov(), 18.0f - 15.0f * r.zoom, 1e-3f);
+    // The knob follows: it sits where the zoom is read, on its own circle round the rotor.
+    EXPECT_NEAR(d.knob_degrees(), 192.0f - r.rotor, 0.05f);
+    EXPECT_NEAR(glm::length(d.rw.point_of("bei_jing_suo_fang_dian_ji") - d.centre()), d.knob_radius, 0.05f);
   }
 }
 
