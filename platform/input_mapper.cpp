@@ -107,6 +107,9 @@ void input_mapper::handle(const SDL_Event& e, engine::world& w, vec2 size) {
         return;
       }
       w.queue_input(pointer(input_kind::mouse_at, 0, p));
+      // A free cursor moves the pointer, not the view: the way to a panel's button must not turn the
+      // view when the click on it closes the panel in the same frame.
+      if (!relative_) return;
       engine::input_event m;
       m.kind = input_kind::mouse_move;
       m.point = mouse_look(vec2(static_cast<float>(e.motion.xrel), static_cast<float>(e.motion.yrel)), tuning_,

@@ -92,6 +92,8 @@ class world {
 
   /// Queues an input event for the start of the next frame (platform and script alike).
   void queue_input(input_event e) { queued_input_.push_back(std::move(e)); }
+  /// What waits for the next frame's first step, in order (for tools and tests).
+  const std::vector<input_event>& queued_input() const { return queued_input_; }
   /// Turns the player's view for the script's look_at.
   void set_look_at_hook(look_at_hook hook) { dispatch_.look_at = std::move(hook); }
   /// The first queued event that could not be applied since the last call ("" if none); it and the

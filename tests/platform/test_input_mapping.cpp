@@ -1,6 +1,9 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "engine/core/world.h"
 #include "platform/input_mapper.h"
 
 namespace {
@@ -58,6 +61,39 @@ TEST(InputMapping, MouseLookIsATenthOfADegreeAPixelAndKeepsTheViewsShareThroughT
     EXPECT_NEAR(t.x, r.turn.x, 1e-4f);
     EXPECT_NEAR(t.y, r.turn.y, 1e-4f);
   }
+}
+
+// In the desktop scheme the mouse turns the view only while the game holds the cursor; a free
+// cursor (a panel is up) only moves the pointer, so the way to a button does not turn the view when
+// the click on it closes the panel.
+TEST(InputMapping, AFreeCursorMovesThePointerAndALockedOneTheView) {
+  engine::class_registry classes;
+  engine::statics_registry statics;
+  engine::world_config cfg;
+  cfg.open_store = false;
+  engine::world w(classes, statics, cfg);
+  platform::input_mapper m;
+  m.set_touch_mode(false);
+  SDL_Event e{};
+  e.type = SDL_MOUSEMOTION;
+  e.motion.x = 640;
+  e.motion.y = 360;
+  e.motion.xrel = 40;
+  const auto kinds = [&] {
+    std::vector<engine::input_kind> out;
+    for (const auto& q : w.queued_input()) out.push_back(q.kind);
+    return out;
+  };
+  m.handle(e, w, {1280, 720});
+  EXPECT_EQ(kinds(), std::vector<engine::input_kind>{engine::input_kind::mouse_at}) << "the cursor is free";
+  w.frame(1.0f / 60.0f);
+  w.input.cursor_locked = true;
+  m.apply_cursor_lock(w);
+  m.handle(e, w, {1280, 720});
+  EXPECT_EQ(kinds(), (std::vector<engine::input_kind>{engine::input_kind::mouse_at, engine::input_kind::mouse_move}))
+      << "the game holds the cursor";
+  ASSERT_EQ(w.queued_input().size(), 2u);
+  EXPECT_NEAR(w.queued_input()[1].point.x, 4.0f, 1e-4f) << "40 pixels turn the view 4 degrees";
 }
 
 }  // namespace
