@@ -1,5 +1,6 @@
 // The settings store's file: reading it safely whatever lies at the path, and replacing it whole.
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -101,8 +102,13 @@ std::string settings_store::save() const {
   const std::string shown = printable(target.string(), 200);
   const fs::path temp = target.string() + fmt::format(".new-{}", ::getpid());
   const std::string text = write_text();
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  // The file holds the player's own identifiers and keys: a new one is theirs alone, whatever the
+  // umask; one they made keeps the permissions they gave it.
+  struct stat before {};
+  const mode_t mode = ::stat(target.c_str(), &before) == 0 ? (before.st_mode & 07777) : 0600;
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
   if (fd < 0) return "cannot write the settings to " + shown + " (" + errno_text(errno) + ")";
+  ::fchmod(fd, mode);
   std::size_t done = 0;
   while (done < text.size()) {
     const ssize_t n = ::write(fd, text.data() + done, text.size() - done);

@@ -206,11 +206,19 @@ TEST_F(settings_file_test, AMissingFileIsCreatedWithTheDefaultsInItsFolder) {
   const bool clean = fresh.load(nested.string()).empty();
   ::umask(old_mask);
   EXPECT_TRUE(clean);
-  for (const fs::path& folder : {dir_ / "open", dir_ / "open" / "sniper"}) {
+  const auto mode_of = [](const fs::path& p) {
     struct stat st {};
-    ASSERT_EQ(::stat(folder.c_str(), &st), 0) << folder;
-    EXPECT_EQ(st.st_mode & 0777, 0700u) << folder;
-  }
+    EXPECT_EQ(::stat(p.c_str(), &st), 0) << p;
+    return st.st_mode & 0777;
+  };
+  for (const fs::path& folder : {dir_ / "open", dir_ / "open" / "sniper"}) EXPECT_EQ(mode_of(folder), 0700u) << folder;
+  // The file keeps the player's identifiers and keys: theirs alone when the game makes it; a mode
+  // the player chose stays through a write.
+  EXPECT_EQ(mode_of(nested), 0600u);
+  ASSERT_EQ(::chmod(nested.c_str(), 0640), 0);
+  ASSERT_EQ(fresh.set("controls", "desktop"), "");
+  ASSERT_EQ(fresh.save(), "");
+  EXPECT_EQ(mode_of(nested), 0640u);
 }
 
 TEST_F(settings_file_test, ABadValueIsMendedInTheFileAndTheRestKept) {
