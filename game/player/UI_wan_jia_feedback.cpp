@@ -80,7 +80,9 @@ void UI_wan_jia::feedback_step() {
     }
   }
 
-  rig::show(reload_call_, dang_qian_zi_dan_shu_liang <= 0 && !huan_dan_jia_K && !ji_sha_shi_ke_K);
+  // The call waits while a panel covers the level: it would show through the settlement.
+  rig::show(reload_call_, dang_qian_zi_dan_shu_liang <= 0 && !huan_dan_jia_K && !ji_sha_shi_ke_K &&
+                              !dan_li::kai_qi_jie_mian_cao_zuo);
 
   // The reload shows on its button and on the rifle once the scope is down and the reload runs.
   const bool reloading = huan_dan_jia_K && !M_Z_zhuang_tao && !miao_zhun_K;

@@ -52,6 +52,13 @@ TEST(RifleFeedback, AnEmptyMagazineCallsForAReloadWhichShowsOnItsButtonAndTheRif
   rig.dang_qian_zi_dan_shu_liang = 0;
   rw.frames(1);
   EXPECT_TRUE(call.active_self()) << "the empty magazine says a reload is needed";
+  // A panel over the level (pause, settlement) covers the call; it comes back when the panel goes.
+  game::dan_li::kai_qi_jie_mian_cao_zuo = true;
+  rw.frames(1);
+  EXPECT_FALSE(call.active_self()) << "a panel is up";
+  game::dan_li::kai_qi_jie_mian_cao_zuo = false;
+  rw.frames(1);
+  EXPECT_TRUE(call.active_self()) << "the panel has gone";
 
   rig.huan_dan_jia_K = true;
   rw.frames(110);  // half of the 3.65 s
