@@ -11,7 +11,8 @@ using engine::vec2;
 
 vec2 window_to_canvas(vec2 p, vec2 size) {
   if (size.x <= 0 || size.y <= 0) return vec2(0);
-  return vec2(p.x / size.x * engine::canvas_size.x, (1.0f - p.y / size.y) * engine::canvas_size.y);
+  const engine::vec4 view = engine::canvas_view_for(size);
+  return vec2(view.x + p.x / size.x * view.z, view.y + (1.0f - p.y / size.y) * view.w);
 }
 
 std::string key_name(std::int32_t k) {
@@ -72,7 +73,7 @@ void input_mapper::handle(const SDL_Event& e, engine::world& w, vec2 size) {
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
       if (!touch_mode_) return;
-      const vec2 p(e.tfinger.x * engine::canvas_size.x, (1.0f - e.tfinger.y) * engine::canvas_size.y);
+      const vec2 p = window_to_canvas(vec2(e.tfinger.x, e.tfinger.y) * size, size);
       const int id = finger_id(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
       if (id < 0) return;
       const input_kind k = e.type == SDL_FINGERDOWN     ? input_kind::touch_down

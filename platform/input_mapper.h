@@ -19,7 +19,8 @@ class world;
 
 namespace platform {
 
-/// A window pixel (origin top-left) as a canvas point (1920x1080, origin bottom-left).
+/// A window pixel (origin top-left) as a canvas point (origin bottom-left) in the part of the
+/// canvas a window of that size shows.
 engine::vec2 window_to_canvas(engine::vec2 window_pixel, engine::vec2 window_size);
 /// The engine's key name for an SDL key code ("A", "7", "Space", "LeftShift", "F12"), "" if unmapped.
 std::string key_name(std::int32_t sdl_keycode);

@@ -144,10 +144,11 @@ bool ui_geometry::picture(const std::string& name, vec4 r, vec4 color) {
     // Black reaches the screen's edges even when the picture's rectangle is smaller than the canvas,
     // and still when the picture is shrunk or turned: the screen's corners are taken back to where
     // the picture is laid out.
-    vec2 lo = glm::min(vec2(r.x, r.y), vec2(0)), hi = glm::max(vec2(r.x + r.z, r.y + r.w), engine::canvas_size);
+    const vec2 screen_lo(screen_.x, screen_.y), screen_hi(screen_.x + screen_.z, screen_.y + screen_.w);
+    vec2 lo = glm::min(vec2(r.x, r.y), screen_lo), hi = glm::max(vec2(r.x + r.z, r.y + r.w), screen_hi);
     if (transformed_ && transform_.determinant() != 0.0f) {
       const ui_transform back = transform_.inverse();
-      for (const vec2 k : {vec2(0), vec2(engine::canvas_size.x, 0), engine::canvas_size, vec2(0, engine::canvas_size.y)}) {
+      for (const vec2 k : {screen_lo, vec2(screen_hi.x, screen_lo.y), screen_hi, vec2(screen_lo.x, screen_hi.y)}) {
         const vec2 p = back.apply(k);
         lo = glm::min(lo, p), hi = glm::max(hi, p);
       }

@@ -47,6 +47,8 @@ class ui_geometry {
   /// The placement applied to the pieces added after this call (an identity one leaves points exactly as given).
   void set_transform(const ui_transform& t);
   void clear_transform() { set_transform(ui_transform{}); }
+  /// The part of the canvas the screen shows: what must reach "the screen's edges" reaches these.
+  void set_screen(engine::vec4 view) { screen_ = view; }
 
   /// A solid axis-aligned rectangle (x, y, w, h).
   void quad(engine::vec4 rect, engine::vec4 color);
@@ -78,6 +80,7 @@ class ui_geometry {
   float fill_kind_ = 0, fill_amount_ = 1;
   ui_transform transform_;
   bool transformed_ = false;
+  engine::vec4 screen_{0.0f, 0.0f, 1920.0f, 1080.0f};
 };
 
 }  // namespace platform

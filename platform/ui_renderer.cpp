@@ -23,7 +23,7 @@ layout(location = 2) in vec4 a_color;
 layout(location = 3) in vec4 a_fill_rect;
 layout(location = 4) in vec2 a_fill;
 layout(location = 5) in vec2 a_layout;
-uniform vec2 u_canvas;
+uniform vec4 u_view;
 out vec2 v_uv;
 out vec4 v_color;
 out vec2 v_canvas;
@@ -35,7 +35,7 @@ void main() {
   v_canvas = a_layout;
   v_fill_rect = a_fill_rect;
   v_fill = a_fill;
-  gl_Position = vec4(a_position / u_canvas * 2.0 - 1.0, 0.0, 1.0);
+  gl_Position = vec4((a_position - u_view.xy) / u_view.zw * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
 
@@ -66,11 +66,11 @@ void main() {
 const char* const solid_vertex_source = R"(#version 330 core
 layout(location = 0) in vec2 a_position;
 layout(location = 2) in vec4 a_color;
-uniform vec2 u_canvas;
+uniform vec4 u_view;
 out vec4 v_color;
 void main() {
   v_color = a_color;
-  gl_Position = vec4(a_position / u_canvas * 2.0 - 1.0, 0.0, 1.0);
+  gl_Position = vec4((a_position - u_view.xy) / u_view.zw * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
 
@@ -87,9 +87,9 @@ void main() {
 // both cover the same pixels.
 const char* const occluder_vertex_source = R"(#version 330 core
 layout(location = 0) in vec2 a_position;
-uniform vec2 u_canvas;
+uniform vec4 u_view;
 void main() {
-  gl_Position = vec4((a_position / u_canvas * 2.0 - 1.0), -1.0, 1.0);
+  gl_Position = vec4((a_position - u_view.xy) / u_view.zw * 2.0 - 1.0, -1.0, 1.0);
 }
 )";
 
@@ -241,8 +241,10 @@ void ui_renderer::collect_widgets(const engine::frame_picture& picture, const en
 }
 
 void ui_renderer::prepare(const engine::frame_picture& picture, const engine::asset_library& assets, int height) {
-  pixels_per_unit_ = std::max(0.05f, static_cast<float>(height) / engine::canvas_size.y);
+  view_ = picture.canvas_view;
+  pixels_per_unit_ = std::max(0.05f, static_cast<float>(height) / view_.w);
   geometry_.clear();
+  geometry_.set_screen(view_);
   collect_widgets(picture, assets);
   if (atlas_.take_cleared()) {
     // The atlas filled up mid-frame: earlier quads point at glyphs that are gone; lay out again.
@@ -262,7 +264,7 @@ void ui_renderer::prepare(const engine::frame_picture& picture, const engine::as
 void ui_renderer::draw_occluders() {
   if (!uploaded_) return;
   occluder_program_.use();
-  occluder_program_.set("u_canvas", engine::canvas_size);
+  occluder_program_.set("u_view", view_);
   glBindVertexArray(vao_);
   for (const ui_run& r : runs_)
     if (r.opaque) glDrawArrays(GL_TRIANGLES, static_cast<GLint>(r.first), static_cast<GLsizei>(r.count));
@@ -275,10 +277,10 @@ void ui_renderer::draw(int width, int height) {
   glDisable(GL_CULL_FACE);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   program_.use();
-  program_.set("u_canvas", engine::canvas_size);
+  program_.set("u_view", view_);
   program_.set("u_atlas", 0);
   solid_program_.use();
-  solid_program_.set("u_canvas", engine::canvas_size);
+  solid_program_.set("u_view", view_);
   atlas_.bind();
   glBindVertexArray(vao_);
   // Runs keep the widgets' order; each takes the cheapest way that gives the same pixels.

@@ -59,6 +59,7 @@ class ui_renderer {
   ui_geometry geometry_;
   unsigned vao_ = 0, vbo_ = 0;
   float pixels_per_unit_ = 1.0f;  // window pixels per canvas unit (vertically)
+  engine::vec4 view_{0.0f, 0.0f, 1920.0f, 1080.0f};  // the part of the canvas the window shows
   std::set<std::string> reported_;
 };
 

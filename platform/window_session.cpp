@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include "engine/components/ui_rect.h"
 #include "engine/core/world.h"
 #include "platform/audio_output.h"
 #include "platform/font_atlas.h"
@@ -76,6 +77,12 @@ void window_session::apply_settings(engine::world& w) {
 
 bool window_session::pump(engine::world& w) {
   SDL_Window* win = static_cast<SDL_Window*>(p_->window.handle());
+  {
+    // The UI keeps its shape on any screen: the canvas shows as much as the window's shape allows.
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(win, &ww, &wh);
+    w.canvas_view = engine::canvas_view_for(engine::vec2(static_cast<float>(ww), static_cast<float>(wh)));
+  }
   bool focused = true;
   SDL_Event e;
   for (;;) {

@@ -28,6 +28,14 @@ void ui_rect::set_canvas_position(vec2 p) {
   anchored_position += vec2(mirrored() ? now.x - p.x : p.x - now.x, p.y - now.y);
 }
 
+vec4 canvas_view_for(vec2 screen_size) {
+  if (screen_size.x <= 0.0f || screen_size.y <= 0.0f) return vec4(0.0f, 0.0f, canvas_size.x, canvas_size.y);
+  const float aspect = screen_size.x / screen_size.y, reference = canvas_size.x / canvas_size.y;
+  const vec2 shown = aspect >= reference ? vec2(canvas_size.y * aspect, canvas_size.y)
+                                         : vec2(canvas_size.x, canvas_size.x / aspect);
+  return vec4((canvas_size - shown) * 0.5f, shown);
+}
+
 vec4 canvas_rect_of(const object& o) {
   for (const object* p = &o; p; p = p->parent())
     if (const auto* r = p->get<ui_rect>()) return r->canvas_rect();

@@ -8,6 +8,12 @@ namespace engine {
 
 inline constexpr vec2 canvas_size{1920.0f, 1080.0f};
 
+/// The part of the canvas a screen of `screen_size` shows: the 1920x1080 reference area, centred and
+/// widened (a wider screen) or heightened (a squarer one) to the screen's shape, so the UI keeps its
+/// proportions on every phone. Layout stays in the reference area; what covers all of it is drawn
+/// out to the screen's edges. x, y (bottom-left), width, height.
+vec4 canvas_view_for(vec2 screen_size);
+
 class ui_rect : public component_of<ui_rect> {
  public:
   static void describe(class_builder<ui_rect>& b);

@@ -30,10 +30,11 @@ bool screen_point_of(world& w, const std::string& name, vec2& out) {
   }
   const camera* cam = camera::main_of(w.current_scene());
   if (!cam) return false;
-  const glm::vec4 clip = cam->projection(canvas_size.x / canvas_size.y) * cam->view_matrix() *
-                         glm::vec4(aim_point_of(*o), 1.0f);
+  // The view is drawn in the screen's shape, which is the shape of the canvas part it shows.
+  const vec4 view = w.canvas_view;
+  const glm::vec4 clip = cam->projection(view.z / view.w) * cam->view_matrix() * glm::vec4(aim_point_of(*o), 1.0f);
   if (clip.w <= 0) return false;
-  out = vec2((clip.x / clip.w * 0.5f + 0.5f) * canvas_size.x, (clip.y / clip.w * 0.5f + 0.5f) * canvas_size.y);
+  out = vec2(view.x + (clip.x / clip.w * 0.5f + 0.5f) * view.z, view.y + (clip.y / clip.w * 0.5f + 0.5f) * view.w);
   return true;
 }
 

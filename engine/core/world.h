@@ -76,6 +76,9 @@ class world {
   log_sink log;
   /// What the player must know, shown on the screen for a few seconds (the log's alerts).
   notice_board notices;
+  /// The part of the canvas the screen shows (see canvas_view_for): the window sets it from its
+  /// shape each frame; headless it is the 1920x1080 reference area.
+  vec4 canvas_view{0.0f, 0.0f, 1920.0f, 1080.0f};
   label_sink labels;
   asset_library assets;
   kv_store& store() { return *store_; }

@@ -122,6 +122,8 @@ struct frame_picture {
   std::vector<emitter_item> emitters;
   std::vector<ui_item> ui;
   std::vector<sound_item> sounds;
+  /// The part of the canvas the screen shows: UI coordinates map from it onto the whole screen.
+  vec4 canvas_view{0.0f, 0.0f, 1920.0f, 1080.0f};
 
   /// Empties every list.
   void clear() {

@@ -20,6 +20,15 @@
 namespace engine {
 
 namespace {
+bool covers_canvas(vec4 r) {
+  return r.x <= 0.0f && r.y <= 0.0f && r.x + r.z >= canvas_size.x && r.y + r.w >= canvas_size.y;
+}
+vec4 cover(vec4 r, vec4 view) {
+  const vec2 lo = glm::min(vec2(r.x, r.y), vec2(view.x, view.y));
+  const vec2 hi = glm::max(vec2(r.x + r.z, r.y + r.w), vec2(view.x + view.z, view.y + view.w));
+  return vec4(lo, hi - lo);
+}
+
 // A figure that names no pose set of its own is posed by the common one.
 constexpr const char* default_pose_set = "poses/figure";
 }  // namespace
@@ -95,6 +104,9 @@ void picture_builder::add_ui(world& w, frame_picture& out) {
       ui_item& u = out.ui.emplace_back();
       u.what = ui_item::kind::image;
       u.rect = r, u.pivot = pivot, u.placement = placement, u.color = img->color;
+      // A plain colour over the whole canvas (a backdrop, a dimmed level behind a panel, the loading
+      // screen) covers the whole screen, whatever its shape.
+      if (img->picture.empty() && covers_canvas(r)) u.rect = cover(r, w.canvas_view);
       u.picture = img->picture, u.fill = img->fill, u.fill_amount = img->fill_amount;
     }
     const auto text = [&](const std::string& s, vec4 in, float size, const std::string& align, vec4 color) {
@@ -126,9 +138,10 @@ void picture_builder::add_notices(world& w, frame_picture& out) {
   // Over everything, at the top of the screen, newest lowest: a dark strip each, so the words read
   // on the sky and on the menu alike.
   constexpr float width = 1400.0f, height = 84.0f, gap = 10.0f, top = 24.0f;
-  float y = canvas_size.y - top - height;
+  const vec4 view = w.canvas_view;
+  float y = view.y + view.w - top - height;
   for (const notice& n : w.notices.shown()) {
-    const vec4 strip((canvas_size.x - width) * 0.5f, y, width, height);
+    const vec4 strip(view.x + (view.z - width) * 0.5f, y, width, height);
     ui_item& back = out.ui.emplace_back();
     back.what = ui_item::kind::image;
     back.rect = strip;
@@ -174,6 +187,7 @@ void picture_builder::fill(world& w, frame_picture& out) {
   const scene& s = w.current_scene();
   out.scene_serial = s.serial();
   out.frame = w.time.frame_count;
+  out.canvas_view = w.canvas_view;
   if (scene_serial_ != s.serial()) heights_.clear();
   scene_serial_ = s.serial();
   if (const camera* cam = camera::main_of(s)) {

@@ -202,6 +202,26 @@ TEST(FramePicture, UiComesInDrawingOrderWithLabelsLastAndHiddenPiecesLeftOut) {
   EXPECT_EQ(ui[3].align, "left");
 }
 
+// On a screen of another shape the picture says which part of the canvas it shows, and a plain colour
+// over the whole canvas (a backdrop, a dimmed level) reaches the screen's edges; the rest keeps its
+// place and size in the reference area.
+TEST(FramePicture, APlainBackdropCoversAScreenOfAnyShape) {
+  picture_world p;
+  engine::scene& s = p.scene();
+  widget(s, "backdrop", {0, 0}, {1920, 1080}).add<engine::ui_image>().color = {0, 0, 0, 0.5f};
+  widget(s, "art", {0, 0}, {1920, 1080}).add<engine::ui_image>().picture = "scope";
+  widget(s, "button", {1700, 260}, {200, 200}).add<engine::ui_image>().color = {1, 0, 0, 1};
+  p.w->canvas_view = engine::canvas_view_for({2340, 1080});
+  p.w->frame(1.0f / 60.0f);
+  p.builder.fill(*p.w, p.picture);
+  EXPECT_EQ(p.picture.canvas_view, glm::vec4(-210, 0, 2340, 1080));
+  const auto& ui = p.picture.ui;
+  ASSERT_EQ(ui.size(), 3u);
+  EXPECT_EQ(ui[0].rect, glm::vec4(-210, 0, 2340, 1080)) << "the plain backdrop reaches both edges";
+  EXPECT_EQ(ui[1].rect, glm::vec4(0, 0, 1920, 1080)) << "a picture keeps its proportions";
+  EXPECT_EQ(ui[2].rect, glm::vec4(1700, 260, 200, 200)) << "a control keeps its place";
+}
+
 TEST(FramePicture, EveryEmitterAndSourceIsListedAndKeysStartAfreshWithAScene) {
   picture_world p;
   engine::scene& s = p.scene();

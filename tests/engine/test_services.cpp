@@ -228,6 +228,32 @@ TEST(Ui, RectanglesAnchorInTheirParentAndButtonsRunTheirOperation) {
   EXPECT_EQ(button_at(f.scene(), {1700, 120}), nullptr);
 }
 
+// Any screen shape shows the 1920x1080 reference area whole and undistorted: a wider screen shows
+// more canvas left and right, a squarer one more above and below. Layout stays in the reference area.
+TEST(Ui, TheCanvasWidensOrHeightensToTheScreensShape) {
+  struct row {
+    const char* what;
+    vec2 screen;
+    vec4 view;
+  };
+  const row rows[] = {{"16:9", {1280, 720}, {0, 0, 1920, 1080}},
+                      {"19.5:9 phone", {2340, 1080}, {-210, 0, 2340, 1080}},
+                      {"4:3 tablet", {1024, 768}, {0, -180, 1920, 1440}},
+                      {"no size yet", {0, 0}, {0, 0, 1920, 1080}}};
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.what);
+    const vec4 v = canvas_view_for(r.screen);
+    for (int i = 0; i < 4; ++i) EXPECT_NEAR(v[i], r.view[i], 1e-3f) << i;
+  }
+  world_fixture f;
+  ASSERT_EQ(f.add(R"({"objects": [
+      {"name": "placed", "components": {"ui_rect": {"anchor_min": [0, 0], "anchor_max": [0, 0],
+                                                    "anchored_position": [1700, 260], "size": [200, 200]}}}]})"),
+            "");
+  f.w->canvas_view = canvas_view_for({2340, 1080});
+  EXPECT_EQ(f.scene().find("placed")->get<ui_rect>()->canvas_position(), vec2(1700, 260));
+}
+
 TEST(Ui, AButtonPassesTheWholeNumberWrittenAfterItsOperation) {
   world_fixture f;
   ASSERT_EQ(f.add(R"json({"objects": [

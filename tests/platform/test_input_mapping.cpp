@@ -15,7 +15,12 @@ TEST(InputMapping, WindowPixelsMapOntoTheCanvasWithYFlipped) {
   const row rows[] = {{{0, 0}, {1280, 720}, {0, 1080}},
                       {{1280, 720}, {1280, 720}, {1920, 0}},
                       {{640, 180}, {1280, 720}, {960, 810}},
-                      {{400, 300}, {800, 600}, {960, 540}}};
+                      {{400, 300}, {800, 600}, {960, 540}},
+                      // A wider screen shows more canvas on both sides, a squarer one above and below.
+                      {{0, 0}, {2340, 1080}, {-210, 1080}},
+                      {{2340, 1080}, {2340, 1080}, {2130, 0}},
+                      {{0, 0}, {1024, 768}, {0, 1260}},
+                      {{1024, 768}, {1024, 768}, {1920, -180}}};
   for (const row& r : rows) {
     const glm::vec2 c = platform::window_to_canvas(r.pixel, r.window);
     EXPECT_NEAR(c.x, r.canvas.x, 1e-3f);
