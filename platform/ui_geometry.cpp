@@ -37,6 +37,7 @@ void ui_geometry::vertex(vec2 p, vec2 uv, vec4 c) {
   const vec2 q = transformed_ ? transform_.apply(p) : p;
   vertices_.push_back({q.x, q.y, uv.x, uv.y, c.x, c.y, c.z, c.w, fill_rect_.x, fill_rect_.y, fill_rect_.z,
                        fill_rect_.w, fill_kind_, fill_amount_, p.x, p.y});
+  clipped_flags_.push_back(clipped_);
 }
 
 std::vector<ui_run> ui_geometry::runs() const {
@@ -49,8 +50,11 @@ std::vector<ui_run> ui_geometry::runs() const {
       opaque = opaque && v.a >= 1.0f;
     }
     opaque = opaque && solid;
-    if (!out.empty() && out.back().solid == solid && out.back().opaque == opaque) out.back().count += 3;
-    else out.push_back({i, 3, solid, opaque});
+    const bool clipped = clipped_flags_[i];
+    if (!out.empty() && out.back().solid == solid && out.back().opaque == opaque && out.back().clipped == clipped)
+      out.back().count += 3;
+    else
+      out.push_back({i, 3, solid, opaque, clipped});
   }
   return out;
 }

@@ -35,6 +35,8 @@ using ui_transform = engine::canvas_transform;
 struct ui_run {
   std::size_t first = 0, count = 0;  // vertices
   bool solid = false, opaque = false;
+  /// Cut at the reference area's edges (everything but what reaches the screen's edges).
+  bool clipped = true;
 };
 
 class ui_geometry {
@@ -49,6 +51,8 @@ class ui_geometry {
   void clear_transform() { set_transform(ui_transform{}); }
   /// The part of the canvas the screen shows: what must reach "the screen's edges" reaches these.
   void set_screen(engine::vec4 view) { screen_ = view; }
+  /// Whether the pieces that follow are cut at the reference area's edges.
+  void set_clipped(bool clipped) { clipped_ = clipped; }
 
   /// A solid axis-aligned rectangle (x, y, w, h).
   void quad(engine::vec4 rect, engine::vec4 color);
@@ -70,7 +74,7 @@ class ui_geometry {
   const std::vector<ui_vertex>& vertices() const { return vertices_; }
   /// The vertices in drawing order as runs of like triangles (adjacent like triangles merge).
   std::vector<ui_run> runs() const;
-  void clear() { vertices_.clear(); }
+  void clear() { vertices_.clear(), clipped_flags_.clear(); }
 
  private:
   void vertex(engine::vec2 p, engine::vec2 uv, engine::vec4 color);
@@ -81,6 +85,8 @@ class ui_geometry {
   ui_transform transform_;
   bool transformed_ = false;
   engine::vec4 screen_{0.0f, 0.0f, 1920.0f, 1080.0f};
+  bool clipped_ = true;
+  std::vector<bool> clipped_flags_;  // one per vertex
 };
 
 }  // namespace platform

@@ -221,6 +221,7 @@ void ui_renderer::lay_out_text(const std::string& text, vec4 rect, float font_si
 
 void ui_renderer::collect_widgets(const engine::frame_picture& picture, const engine::asset_library& assets) {
   for (const engine::ui_item& u : picture.ui) {
+    geometry_.set_clipped(!u.to_screen_edges);
     if (u.what == engine::ui_item::kind::text) {
       add_placed_text(u.text, u.rect, u.pivot, u.placement, u.font_size, u.align, u.top, u.color);
       continue;
@@ -240,8 +241,10 @@ void ui_renderer::collect_widgets(const engine::frame_picture& picture, const en
   }
 }
 
-void ui_renderer::prepare(const engine::frame_picture& picture, const engine::asset_library& assets, int height) {
+void ui_renderer::prepare(const engine::frame_picture& picture, const engine::asset_library& assets, int width,
+                          int height) {
   view_ = picture.canvas_view;
+  width_ = width, height_ = height;
   pixels_per_unit_ = std::max(0.05f, static_cast<float>(height) / view_.w);
   geometry_.clear();
   geometry_.set_screen(view_);
@@ -261,16 +264,33 @@ void ui_renderer::prepare(const engine::frame_picture& picture, const engine::as
   uploaded_ = true;
 }
 
+void ui_renderer::clip(const ui_run& r) const {
+  if (!r.clipped) {
+    glDisable(GL_SCISSOR_TEST);
+    return;
+  }
+  // The reference area in window pixels: what the screen would cut at 16:9 is cut here too.
+  const float sx = static_cast<float>(width_) / view_.z, sy = static_cast<float>(height_) / view_.w;
+  const int x = static_cast<int>(std::floor(-view_.x * sx)), y = static_cast<int>(std::floor(-view_.y * sy));
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(x, y, static_cast<int>(std::ceil(engine::canvas_size.x * sx)), static_cast<int>(std::ceil(engine::canvas_size.y * sy)));
+}
+
 void ui_renderer::draw_occluders() {
   if (!uploaded_) return;
   occluder_program_.use();
   occluder_program_.set("u_view", view_);
   glBindVertexArray(vao_);
   for (const ui_run& r : runs_)
-    if (r.opaque) glDrawArrays(GL_TRIANGLES, static_cast<GLint>(r.first), static_cast<GLsizei>(r.count));
+    if (r.opaque) {
+      clip(r);
+      glDrawArrays(GL_TRIANGLES, static_cast<GLint>(r.first), static_cast<GLsizei>(r.count));
+    }
+  glDisable(GL_SCISSOR_TEST);
 }
 
 void ui_renderer::draw(int width, int height) {
+  width_ = width, height_ = height;
   if (!uploaded_) return;
   glViewport(0, 0, width, height);
   glDisable(GL_DEPTH_TEST);
@@ -288,14 +308,16 @@ void ui_renderer::draw(int width, int height) {
     (r.solid ? solid_program_ : program_).use();
     if (r.opaque) glDisable(GL_BLEND);
     else glEnable(GL_BLEND);
+    clip(r);
     glDrawArrays(GL_TRIANGLES, static_cast<GLint>(r.first), static_cast<GLsizei>(r.count));
   }
+  glDisable(GL_SCISSOR_TEST);
   glDisable(GL_BLEND);
 }
 
 void ui_renderer::draw(const engine::frame_picture& picture, const engine::asset_library& assets, int width,
                        int height) {
-  prepare(picture, assets, height);
+  prepare(picture, assets, width, height);
   draw(width, height);
 }
 

@@ -30,7 +30,7 @@ class ui_renderer {
   std::string init(const std::string& font_file);
   /// Lays out the picture's UI for a window `height` pixels high and uploads it; pictures of models
   /// are read from `assets`.
-  void prepare(const engine::frame_picture& picture, const engine::asset_library& assets, int height);
+  void prepare(const engine::frame_picture& picture, const engine::asset_library& assets, int width, int height);
   /// Writes the near plane into the depth buffer wherever an opaque piece of the prepared UI will
   /// cover the picture (colour writes are the caller's to switch off), so the 3D view skips those
   /// pixels.
@@ -60,6 +60,8 @@ class ui_renderer {
   unsigned vao_ = 0, vbo_ = 0;
   float pixels_per_unit_ = 1.0f;  // window pixels per canvas unit (vertically)
   engine::vec4 view_{0.0f, 0.0f, 1920.0f, 1080.0f};  // the part of the canvas the window shows
+  int width_ = 1, height_ = 1;                        // the window, in pixels
+  void clip(const ui_run& r) const;
   std::set<std::string> reported_;
 };
 

@@ -113,7 +113,7 @@ bool window_session::pump(engine::world& w) {
 void window_session::draw(const engine::frame_picture& picture, const engine::asset_library& assets, float dt) {
   const int wd = p_->window.width(), ht = p_->window.height();
   // The UI is laid out first so that its opaque parts can spare the 3D view the pixels they hide.
-  p_->ui.prepare(picture, assets, ht);
+  p_->ui.prepare(picture, assets, wd, ht);
   p_->scene.draw(picture, assets, wd, ht, dt, [this] { p_->ui.draw_occluders(); });
   p_->ui.draw(wd, ht);
   p_->audio.sync(picture, assets);

@@ -105,8 +105,10 @@ void picture_builder::add_ui(world& w, frame_picture& out) {
       u.what = ui_item::kind::image;
       u.rect = r, u.pivot = pivot, u.placement = placement, u.color = img->color;
       // A plain colour over the whole canvas (a backdrop, a dimmed level behind a panel, the loading
-      // screen) covers the whole screen, whatever its shape.
-      if (img->picture.empty() && covers_canvas(r)) u.rect = cover(r, w.canvas_view);
+      // screen) covers the whole screen, whatever its shape; a picture over it (the scope) draws out
+      // to the edges itself.
+      u.to_screen_edges = covers_canvas(r);
+      if (u.to_screen_edges && img->picture.empty()) u.rect = cover(r, w.canvas_view);
       u.picture = img->picture, u.fill = img->fill, u.fill_amount = img->fill_amount;
     }
     const auto text = [&](const std::string& s, vec4 in, float size, const std::string& align, vec4 color) {

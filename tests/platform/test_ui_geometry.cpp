@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include <gtest/gtest.h>
@@ -141,6 +142,29 @@ bool covers(const platform::ui_geometry& g, glm::vec2 p) {
 
 // The child turns about its own pivot, then the parent's scale carries it about the parent's pivot:
 // a wrong sign, the wrong order or the wrong pivot each put the corners elsewhere.
+// What reaches the screen's edges (a backdrop, the scope's surround) is drawn uncut; the rest is cut
+// at the reference area's edges: the two never share a run, and on a wider screen the surround's
+// black reaches the screen's edges rather than the reference area's.
+TEST(UiGeometry, PiecesToTheScreensEdgesRunUncutAndTheRestCut) {
+  platform::ui_geometry g;
+  g.set_white(0.25f, 0.25f);
+  g.set_screen(engine::canvas_view_for({2340, 1080}));
+  g.quad(glm::vec4(0, 0, 10, 10), glm::vec4(1));
+  g.set_clipped(false);
+  ASSERT_TRUE(g.picture("scope", glm::vec4(0, 0, 1920, 1080), glm::vec4(1)));
+  g.set_clipped(true);
+  g.quad(glm::vec4(20, 0, 10, 10), glm::vec4(1));
+  const auto runs = g.runs();
+  ASSERT_GE(runs.size(), 3u);
+  EXPECT_TRUE(runs.front().clipped);
+  EXPECT_TRUE(runs.back().clipped);
+  for (std::size_t i = 1; i + 1 < runs.size(); ++i) EXPECT_FALSE(runs[i].clipped) << "run " << i;
+  float lo = 0, hi = 0;
+  for (const auto& v : g.vertices()) lo = std::min(lo, v.x), hi = std::max(hi, v.x);
+  EXPECT_LE(lo, -210.0f) << "the surround reaches the wider screen's left edge";
+  EXPECT_GE(hi, 2130.0f) << "and its right edge";
+}
+
 TEST(UiPlacement, TurnedChildOfAScaledParentLandsWhereItShould) {
   ui_scene s;
   engine::object& parent = s.widget("parent", {1000, 500}, {200, 100});  // pivot at (1000, 500)
