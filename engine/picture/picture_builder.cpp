@@ -148,6 +148,8 @@ void picture_builder::add_notices(world& w, frame_picture& out) {
     back.what = ui_item::kind::image;
     back.rect = strip;
     back.color = vec4(0.05f, 0.05f, 0.08f, 0.85f);
+    // Placed from the screen's own top, so never cut at the reference area's.
+    back.to_screen_edges = true;
     ui_item& words = out.ui.emplace_back();
     words.what = ui_item::kind::text;
     words.rect = vec4(strip.x + 24.0f, strip.y, strip.z - 48.0f, strip.w);
@@ -155,6 +157,7 @@ void picture_builder::add_notices(world& w, frame_picture& out) {
     words.text = n.text;
     words.font_size = 28.0f;
     words.align = "center";
+    words.to_screen_edges = true;
     y -= height + gap;
   }
 }

@@ -220,6 +220,19 @@ TEST(FramePicture, APlainBackdropCoversAScreenOfAnyShape) {
   EXPECT_EQ(ui[0].rect, glm::vec4(-210, 0, 2340, 1080)) << "the plain backdrop reaches both edges";
   EXPECT_EQ(ui[1].rect, glm::vec4(0, 0, 1920, 1080)) << "a picture keeps its proportions";
   EXPECT_EQ(ui[2].rect, glm::vec4(1700, 260, 200, 200)) << "a control keeps its place";
+  EXPECT_TRUE(ui[0].to_screen_edges && ui[1].to_screen_edges) << "what covers the canvas is not cut";
+  EXPECT_FALSE(ui[2].to_screen_edges);
+
+  // A squarer screen shows more above the reference area: a notice goes up at the screen's own top
+  // and is not cut away with what lies outside the reference area.
+  p.w->canvas_view = engine::canvas_view_for({1024, 768});
+  p.w->notices.post("progress was not saved");
+  p.builder.fill(*p.w, p.picture);
+  const auto& with_notice = p.picture.ui;
+  ASSERT_EQ(with_notice.size(), 5u);
+  EXPECT_GT(with_notice[3].rect.y + with_notice[3].rect.w, 1080.0f) << "above the reference area";
+  EXPECT_LE(with_notice[3].rect.y + with_notice[3].rect.w, 1260.0f) << "and on the screen";
+  EXPECT_TRUE(with_notice[3].to_screen_edges && with_notice[4].to_screen_edges);
 }
 
 TEST(FramePicture, EveryEmitterAndSourceIsListedAndKeysStartAfreshWithAScene) {
