@@ -60,7 +60,6 @@ struct campaign_counters {
   static inline int& you_xi_dang_qian_de_feng = values.you_xi_dang_qian_de_feng;
   static inline bool& kan_wan_guang_gao_huo_de_jiang_li = values.kan_wan_guang_gao_huo_de_jiang_li;
 
-  static void clear_for_level() { values.clear_for_level(); }
   /// Start-of-process values.
   static void reset() { values = campaign_counter_values{}; }
   static void register_statics(engine::statics_registry& statics, const std::string& class_name) {
