@@ -21,6 +21,17 @@ vec3 aim_point_of(const object& o) {
   return o.position();
 }
 
+bool canvas_point_of(world& w, vec3 point, vec2& out) {
+  const camera* cam = camera::main_of(w.current_scene());
+  if (!cam) return false;
+  // The view is drawn in the screen's shape, which is the shape of the canvas part it shows.
+  const vec4 view = w.canvas_view;
+  const glm::vec4 clip = cam->projection(view.z / view.w) * cam->view_matrix() * glm::vec4(point, 1.0f);
+  if (clip.w <= 0) return false;
+  out = vec2(view.x + (clip.x / clip.w * 0.5f + 0.5f) * view.z, view.y + (clip.y / clip.w * 0.5f + 0.5f) * view.w);
+  return true;
+}
+
 bool screen_point_of(world& w, const std::string& name, vec2& out) {
   object* o = w.current_scene().find(name);
   if (!o) return false;
@@ -28,14 +39,7 @@ bool screen_point_of(world& w, const std::string& name, vec2& out) {
     out = r->canvas_position();
     return true;
   }
-  const camera* cam = camera::main_of(w.current_scene());
-  if (!cam) return false;
-  // The view is drawn in the screen's shape, which is the shape of the canvas part it shows.
-  const vec4 view = w.canvas_view;
-  const glm::vec4 clip = cam->projection(view.z / view.w) * cam->view_matrix() * glm::vec4(aim_point_of(*o), 1.0f);
-  if (clip.w <= 0) return false;
-  out = vec2(view.x + (clip.x / clip.w * 0.5f + 0.5f) * view.z, view.y + (clip.y / clip.w * 0.5f + 0.5f) * view.w);
-  return true;
+  return canvas_point_of(w, aim_point_of(*o), out);
 }
 
 }  // namespace engine

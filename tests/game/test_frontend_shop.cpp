@@ -4,11 +4,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/components/camera.h"
 #include "engine/components/ui_rect.h"
 #include "engine/components/visual.h"
 #include "engine/core/object.h"
+#include "engine/core/screen_point.h"
 #include "menu_fixture.h"
+#include "ui_rects.h"
 
 using game::dan_li;
 using menu_test::menu;
@@ -230,10 +231,7 @@ engine::vec4 rifle_on_canvas(menu& m, const engine::object& model) {
   const auto* v = model.get<engine::visual>();
   const nlohmann::json* parts = v ? m.w->assets.find(v->model) : nullptr;
   EXPECT_NE(parts, nullptr) << model.name();
-  const engine::camera* cam = engine::camera::main_of(m.scene());
-  EXPECT_NE(cam, nullptr);
-  if (!parts || !cam) return {};
-  const glm::mat4 to_clip = cam->projection(engine::canvas_size.x / engine::canvas_size.y) * cam->view_matrix();
+  if (!parts) return {};
   engine::vec2 lo(1e9f), hi(-1e9f);
   for (const auto& part : (*parts)["parts"]) {
     const auto vec = [&](const char* key, float fallback) {
@@ -245,17 +243,14 @@ engine::vec4 rifle_on_canvas(menu& m, const engine::object& model) {
                             glm::scale(glm::mat4(1.0f), vec("size", 0.0f));
     for (int c = 0; c < 8; ++c) {
       const glm::vec4 corner((c & 1) ? 0.5f : -0.5f, (c & 2) ? 0.5f : -0.5f, (c & 4) ? 0.5f : -0.5f, 1.0f);
-      const glm::vec4 clip = to_clip * model.world_matrix() * local * corner;
-      const engine::vec2 p = (engine::vec2(clip) / clip.w * 0.5f + 0.5f) * engine::canvas_size;
+      engine::vec2 p;
+      EXPECT_TRUE(engine::canvas_point_of(*m.w, engine::vec3(model.world_matrix() * local * corner), p))
+          << "the menu camera sees the rifle";
       lo = glm::min(lo, p);
       hi = glm::max(hi, p);
     }
   }
   return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
-}
-
-bool overlap(engine::vec4 a, engine::vec4 b) {
-  return a.x < b.x + b.z && b.x < a.x + a.z && a.y < b.y + b.w && b.y < a.y + a.w;
 }
 
 // Each of the twelve rifles shows whole on its turntable: no panel of the shop hides a part of it
@@ -272,13 +267,11 @@ TEST(Shop, EveryRifleOnShowLiesClearOfThePanels) {
     EXPECT_GT(shown.z, 300.0f) << "the rifle is shown at a size a player can see";
     const engine::object& shop = m.at("qiang_xie_UI");
     for (const auto& o : m.scene().objects()) {
-      if (!o->active() || o.get() == &shop) continue;
-      bool in_shop = false;
-      for (const engine::object* p = o.get(); p && !in_shop; p = p->parent()) in_shop = p == &shop;
+      if (!o->active() || o.get() == &shop || !game_test::within(o.get(), &shop)) continue;
       const auto* image = o->get<engine::ui_image>();
-      if (!in_shop || !image || image->color.w <= 0.0f) continue;
-      const engine::vec4 r = engine::canvas_rect_of(*o);
-      EXPECT_FALSE(overlap(shown, r)) << o->path() << " covers part of the rifle";
+      if (!image || image->color.w <= 0.0f) continue;
+      EXPECT_FALSE(game_test::rects_overlap(shown, engine::canvas_rect_of(*o)))
+          << o->path() << " covers part of the rifle";
     }
   }
 }

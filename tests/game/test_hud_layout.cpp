@@ -10,21 +10,14 @@
 #include "engine/components/ui_rect.h"
 #include "engine/components/ui_widgets.h"
 #include "engine/core/object.h"
+#include "ui_rects.h"
 
 using campaign_test::level;
 using game::dan_li;
+using game_test::rects_overlap;
+using game_test::within;
 
 namespace {
-
-bool within(const engine::object* o, const engine::object* root) {
-  for (; o; o = o->parent())
-    if (o == root) return true;
-  return false;
-}
-
-bool overlap(engine::vec4 a, engine::vec4 b) {
-  return a.x < b.x + b.z && b.x < a.x + a.z && a.y < b.y + b.w && b.y < a.y + a.w;
-}
 
 // The shown panels and texts that do not belong to `panel`, lying on it.
 template <class L>
@@ -37,7 +30,7 @@ std::vector<std::string> lying_on(L& l, const engine::object& panel) {
     const auto* image = o->template get<engine::ui_image>();
     const auto* text = o->template get<engine::ui_text>();
     const bool seen = (image && image->color.w > 0.0f) || (text && !text->text.empty());
-    if (seen && overlap(r, engine::canvas_rect_of(*o))) out.push_back(o->path());
+    if (seen && rects_overlap(r, engine::canvas_rect_of(*o))) out.push_back(o->path());
   }
   return out;
 }
