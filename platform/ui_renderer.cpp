@@ -244,7 +244,11 @@ void ui_renderer::collect_widgets(const engine::frame_picture& picture, const en
 void ui_renderer::prepare(const engine::frame_picture& picture, const engine::asset_library& assets, int width,
                           int height) {
   view_ = picture.canvas_view;
-  width_ = width, height_ = height;
+  // The reference area in window pixels: what the screen would cut at 16:9 is cut there too.
+  const float sx = static_cast<float>(width) / view_.z, sy = static_cast<float>(height) / view_.w;
+  reference_pixels_ = {static_cast<int>(std::floor(-view_.x * sx)), static_cast<int>(std::floor(-view_.y * sy)),
+                       static_cast<int>(std::ceil(engine::canvas_size.x * sx)),
+                       static_cast<int>(std::ceil(engine::canvas_size.y * sy))};
   pixels_per_unit_ = std::max(0.05f, static_cast<float>(height) / view_.w);
   geometry_.clear();
   geometry_.set_screen(view_);
@@ -269,11 +273,8 @@ void ui_renderer::clip(const ui_run& r) const {
     glDisable(GL_SCISSOR_TEST);
     return;
   }
-  // The reference area in window pixels: what the screen would cut at 16:9 is cut here too.
-  const float sx = static_cast<float>(width_) / view_.z, sy = static_cast<float>(height_) / view_.w;
-  const int x = static_cast<int>(std::floor(-view_.x * sx)), y = static_cast<int>(std::floor(-view_.y * sy));
   glEnable(GL_SCISSOR_TEST);
-  glScissor(x, y, static_cast<int>(std::ceil(engine::canvas_size.x * sx)), static_cast<int>(std::ceil(engine::canvas_size.y * sy)));
+  glScissor(reference_pixels_[0], reference_pixels_[1], reference_pixels_[2], reference_pixels_[3]);
 }
 
 void ui_renderer::draw_occluders() {
@@ -290,7 +291,6 @@ void ui_renderer::draw_occluders() {
 }
 
 void ui_renderer::draw(int width, int height) {
-  width_ = width, height_ = height;
   if (!uploaded_) return;
   glViewport(0, 0, width, height);
   glDisable(GL_DEPTH_TEST);

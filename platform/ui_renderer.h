@@ -3,6 +3,7 @@
 // batch of small triangles on the reference canvas. Each piece is scaled and turned (about its
 // pivot) by the placement the picture gives it; hit-testing is not this file's and stays on the
 // upright rectangles.
+#include <array>
 #include <set>
 #include <string>
 #include <vector>
@@ -60,7 +61,7 @@ class ui_renderer {
   unsigned vao_ = 0, vbo_ = 0;
   float pixels_per_unit_ = 1.0f;  // window pixels per canvas unit (vertically)
   engine::vec4 view_{0.0f, 0.0f, 1920.0f, 1080.0f};  // the part of the canvas the window shows
-  int width_ = 1, height_ = 1;                        // the window, in pixels
+  std::array<int, 4> reference_pixels_{0, 0, 1, 1};  // the reference area in window pixels: x, y, w, h
   void clip(const ui_run& r) const;
   std::set<std::string> reported_;
 };

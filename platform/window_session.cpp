@@ -77,12 +77,14 @@ void window_session::apply_settings(engine::world& w) {
 
 bool window_session::pump(engine::world& w) {
   SDL_Window* win = static_cast<SDL_Window*>(p_->window.handle());
-  {
-    // The UI keeps its shape on any screen: the canvas shows as much as the window's shape allows.
+  const auto window_size = [win] {
     int ww = 0, wh = 0;
     SDL_GetWindowSize(win, &ww, &wh);
-    w.canvas_view = engine::canvas_view_for(engine::vec2(static_cast<float>(ww), static_cast<float>(wh)));
-  }
+    return engine::vec2(static_cast<float>(ww), static_cast<float>(wh));
+  };
+  engine::vec2 size = window_size();
+  // The UI keeps its shape on any screen: the canvas shows as much as the window's shape allows.
+  w.canvas_view = engine::canvas_view_for(size);
   bool focused = true;
   SDL_Event e;
   for (;;) {
@@ -100,10 +102,14 @@ bool window_session::pump(engine::world& w) {
       focused = true;
       continue;
     }
+    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+      // Later events of this pump are in the new size's coordinates.
+      size = window_size();
+      w.canvas_view = engine::canvas_view_for(size);
+      continue;
+    }
     if (!focused) continue;
-    int ww = 0, wh = 0;
-    SDL_GetWindowSize(win, &ww, &wh);
-    p_->input.handle(e, w, engine::vec2(static_cast<float>(ww), static_cast<float>(wh)));
+    p_->input.handle(e, w, size);
   }
   p_->input.apply_cursor_lock(w);
   apply_settings(w);
