@@ -4,6 +4,7 @@
 #include "engine/services/statics_registry.h"
 #include "game/frontend/jie_mian_UI.h"
 #include "game/frontend/jie_mian_guan_ka_dian_ji.h"
+#include "game/frontend/rifle_card.h"
 #include "game/frontend/scheme_text.h"
 #include "game/frontend/settings_panel.h"
 
@@ -14,6 +15,7 @@ void register_frontend(engine::class_registry& classes, engine::statics_registry
   classes.add<jie_mian_guan_ka_dian_ji>("jie_mian_guan_ka_dian_ji");
   classes.add<settings_panel>("settings_panel");
   classes.add<scheme_text>("scheme_text");
+  classes.add<rifle_card>("rifle_card");
   statics.add("jie_mian_UI", {engine::make_static_field("kan_wan_guang_gao_huo_de_jiang_li",
                                                         &jie_mian_UI::kan_wan_guang_gao_huo_de_jiang_li)});
   statics.add_reset([] { jie_mian_UI::kan_wan_guang_gao_huo_de_jiang_li = false; });

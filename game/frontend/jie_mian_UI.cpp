@@ -70,6 +70,7 @@ void jie_mian_UI::describe(engine::class_builder<jie_mian_UI>& b) {
       .field("gou_mai_tu", &jie_mian_UI::gou_mai_tu)
       .field("xun_zhang_jin_bi_zhuan_shi", &jie_mian_UI::xun_zhang_jin_bi_zhuan_shi)
       .field("zhuang_bei_wen_zi", &jie_mian_UI::zhuang_bei_wen_zi)
+      .field("xun_zhang_xu_yao_wen_zi", &jie_mian_UI::xun_zhang_xu_yao_wen_zi)
       .field("sheng_ji_wu_qi", &jie_mian_UI::sheng_ji_wu_qi)
       .field("sheng_ji_wen_zi", &jie_mian_UI::sheng_ji_wen_zi)
       .field("sheng_ji_TE_XIAO", &jie_mian_UI::sheng_ji_TE_XIAO)

@@ -11,6 +11,7 @@
 #include "engine/components/ui_widgets.h"
 #include "engine/core/component.h"
 #include "engine/core/object_ref.h"
+#include "game/frontend/rifle_price.h"
 #include "game/state/dan_li.h"
 
 namespace game {
@@ -60,6 +61,8 @@ class jie_mian_UI : public engine::component_of<jie_mian_UI> {
   image_ref gou_mai_tu;
   std::array<std::string, 3> xun_zhang_jin_bi_zhuan_shi{"medal", "coin", "diamond"};
   text_ref zhuang_bei_wen_zi;
+  /// The medals a rifle behind medals still waits for, beside its gold price.
+  text_ref xun_zhang_xu_yao_wen_zi;
   engine::obj_ref sheng_ji_wu_qi;
   text_ref sheng_ji_wen_zi;
   engine::comp_ref<engine::particle_emitter> sheng_ji_TE_XIAO;
@@ -109,6 +112,7 @@ class jie_mian_UI : public engine::component_of<jie_mian_UI> {
  private:
   void show_owned_equipped(int rifle);
   void set_buy_button_color(bool owned_not_equipped);
+  void show_medal_need(const frontend::rifle_price& price);
   bool scene_exists(const std::string& name) const;
 };
 

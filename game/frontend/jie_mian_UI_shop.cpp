@@ -5,7 +5,9 @@
 #include <fmt/format.h>
 
 #include "engine/core/object.h"
+#include "engine/core/world.h"
 #include "game/frontend/jie_mian_UI.h"
+#include "game/frontend/rifle_price.h"
 #include "game/frontend/widget_helpers.h"
 
 namespace game {
@@ -15,6 +17,8 @@ using frontend::show;
 namespace {
 
 constexpr int kind_column = 0, gold_column = 1, diamond_column = 2, medals_column = 3;
+// A refused purchase says why, briefly, where the game's notices go up.
+constexpr float refusal_seconds = 2.0f;
 constexpr int upgrade_column = 6, upgrade_price_column = 7;
 constexpr int max_upgrade_level = 10;
 // The button's tints are given on the 0-255 scale of the shop's artwork.
@@ -86,6 +90,7 @@ void jie_mian_UI::set_buy_button_color(bool owned_not_equipped) {
 }
 
 void jie_mian_UI::show_owned_equipped(int rifle) {
+  show(xun_zhang_xu_yao_wen_zi, false);
   show(gou_mai_tu, false);
   show(gou_mai_wen_zi, false);
   show(zhuang_bei_wen_zi, true);
@@ -104,6 +109,7 @@ void jie_mian_UI::shua_xin_shu_xing(int xian_zhe_na_ge_wu_qi) {
     if (x == dan_li::zi_ji_wu_qi) {
       show_owned_equipped(x);
     } else {
+      show(xun_zhang_xu_yao_wen_zi, false);
       show(gou_mai_tu, false);
       show(gou_mai_wen_zi, false);
       show(zhuang_bei_wen_zi, true);
@@ -138,19 +144,20 @@ void jie_mian_UI::shua_xing_wen_zi_shu_xing() {
 void jie_mian_UI::shua_xin_gou_mai_lan(const std::array<std::array<int, 4>, dan_li::rifle_count>& _ju_ji_qiang_gou_mai_jia_qian,
                                        int _xian_zhe_na_ge_wu_qi) {
   if (!valid_rifle(_xian_zhe_na_ge_wu_qi)) return;
-  const auto& row = _ju_ji_qiang_gou_mai_jia_qian[static_cast<std::size_t>(_xian_zhe_na_ge_wu_qi)];
-  int price_column = -1, icon = -1;
-  switch (row[kind_column]) {
-    case 3:
-      if (dan_li::xun_zhang < row[medals_column]) price_column = medals_column, icon = 0;
-      else price_column = gold_column, icon = 1;
-      break;
-    case 2: price_column = diamond_column, icon = 2; break;
-    case 1: price_column = gold_column, icon = 1; break;
-    default: return;
-  }
-  if (auto* t = gou_mai_wen_zi.get()) t->text = std::to_string(row[static_cast<std::size_t>(price_column)]);
+  const frontend::rifle_price price =
+      frontend::price_of(_ju_ji_qiang_gou_mai_jia_qian[static_cast<std::size_t>(_xian_zhe_na_ge_wu_qi)], dan_li::xun_zhang);
+  if (price.paid_in == frontend::currency::none) return;
+  // A rifle behind medals shows what it will cost as well as the medals it waits for.
+  const int icon = price.paid_in == frontend::currency::gold ? 1 : 2;
+  if (auto* t = gou_mai_wen_zi.get()) t->text = std::to_string(price.amount);
   if (auto* i = gou_mai_tu.get()) i->picture = xun_zhang_jin_bi_zhuan_shi[static_cast<std::size_t>(icon)];
+  show_medal_need(price);
+}
+
+void jie_mian_UI::show_medal_need(const frontend::rifle_price& price) {
+  show(xun_zhang_xu_yao_wen_zi, price.medals_missing > 0);
+  if (auto* t = xun_zhang_xu_yao_wen_zi.get(); t && price.medals_missing > 0)
+    t->text = fmt::format("需要 {} 枚勋章才能购买（已有 {} 枚）", price.medals_needed, price.medals_needed - price.medals_missing);
 }
 
 void jie_mian_UI::gou_mai_huo_zhuang_bei_AN_NIU() {
@@ -163,6 +170,8 @@ void jie_mian_UI::gou_mai_huo_zhuang_bei_AN_NIU() {
     const int kind = row[kind_column];
     if (kind == 1 || (kind == 3 && dan_li::xun_zhang >= row[medals_column]))
       gou_mai_huo_zhuang_bei_AN_NIU_gou_mai_cheng_gong(dan_li::jin_bi, prices, x, gold_column, dan_li::_ju_ji_qiang_huo_de, true);
+    else if (kind == 3)
+      world().notices.post("勋章不足", refusal_seconds);
     else if (kind == 2)
       gou_mai_huo_zhuang_bei_AN_NIU_gou_mai_cheng_gong(dan_li::zhuan_shi, prices, x, diamond_column,
                                                       dan_li::_ju_ji_qiang_huo_de, false);
@@ -181,7 +190,10 @@ void jie_mian_UI::gou_mai_huo_zhuang_bei_AN_NIU_gou_mai_cheng_gong(
     int qiang_1_2_3, std::array<int, dan_li::rifle_count>& qiang_huo_de, bool Q_Z) {
   if (!valid_rifle(_xuan_zhe_wu_qi) || qiang_1_2_3 < 0 || qiang_1_2_3 > 3) return;
   const int price = _shou_qiang_gou_mai_jia_qian[static_cast<std::size_t>(_xuan_zhe_wu_qi)][static_cast<std::size_t>(qiang_1_2_3)];
-  if (price > J_Z_J) return;
+  if (price > J_Z_J) {
+    world().notices.post(Q_Z ? "金币不足" : "钻石不足", refusal_seconds);
+    return;
+  }
   // Ownership, the equipped rifle and the balance change together, and are saved together.
   qiang_huo_de[static_cast<std::size_t>(_xuan_zhe_wu_qi)] = 1;
   dan_li::zi_ji_wu_qi = _xuan_zhe_wu_qi;
@@ -227,6 +239,8 @@ void jie_mian_UI::sheng_ji_wu_qi_han_shu() {
     shua_xing_qian_zhuan_shi();
     dan_li::bao_cun_shu_ju();
     if (auto* s = _AudioSource.get()) s->play();
+  } else {
+    world().notices.post("金币不足", refusal_seconds);
   }
   // 3.
   shua_xin_sheng_ji(x);

@@ -2,6 +2,9 @@
 // equipping, upgrading, and every change kept in the store the moment it is made.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <set>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/components/ui_rect.h"
@@ -51,9 +54,15 @@ TEST(Shop, PriceLinesByPurchaseKind) {
     int rifle, medals;
     const char* price;
     const char* icon;
+    const char* medal_need;  // "" when the rifle waits for no medals
   };
-  const row rows[] = {{1, 0, "3000", "coin"},   {4, 19, "20", "medal"}, {4, 20, "8000", "coin"},
-                      {7, 59, "60", "medal"},    {8, 0, "300", "diamond"}, {11, 0, "999", "diamond"}};
+  // A rifle behind medals shows its gold price, and beside it the medals it still waits for.
+  const row rows[] = {{1, 0, "3000", "coin", ""},
+                      {4, 19, "8000", "coin", "需要 20 枚勋章才能购买（已有 19 枚）"},
+                      {4, 20, "8000", "coin", ""},
+                      {7, 59, "15000", "coin", "需要 60 枚勋章才能购买（已有 59 枚）"},
+                      {8, 0, "300", "diamond", ""},
+                      {11, 0, "999", "diamond", ""}};
   for (const row& r : rows) {
     SCOPED_TRACE("rifle " + std::to_string(r.rifle));
     menu m;
@@ -65,12 +74,118 @@ TEST(Shop, PriceLinesByPurchaseKind) {
     EXPECT_FALSE(m.shown("sheng_ji_wu_qi"));
     EXPECT_EQ(m.text("gou_mai_wen_zi"), r.price);
     EXPECT_EQ(m.at("gou_mai_tu").get<engine::ui_image>()->picture, r.icon);
+    EXPECT_EQ(m.shown("xun_zhang_xu_yao"), *r.medal_need != '\0');
+    if (*r.medal_need) {
+      EXPECT_EQ(m.text("xun_zhang_xu_yao"), r.medal_need);
+    }
     EXPECT_EQ(buy_tint(m), plain);
     EXPECT_TRUE(m.at("mo_xing_" + std::to_string(r.rifle)).active());
     EXPECT_FALSE(m.at("mo_xing_0").active());
   }
 }
 
+bool noticed(menu& m, const std::string& text) {
+  for (const auto& n : m.w->notices.shown())
+    if (n.text == text) return true;
+  return false;
+}
+
+TEST(Shop, ARefusedPurchaseOrUpgradeSaysWhatIsMissing) {
+  struct row {
+    const char* what;
+    int rifle, gold, diamonds, medals;
+    bool upgrade;
+    const char* notice;
+  };
+  const row rows[] = {{"gold rifle, too little gold", 3, 6499, 999, 60, false, "金币不足"},
+                      {"diamond rifle, too few diamonds", 9, 99999, 499, 60, false, "钻石不足"},
+                      {"rifle behind medals", 4, 99999, 999, 19, false, "勋章不足"},
+                      {"medals there, too little gold", 4, 7999, 999, 20, false, "金币不足"},
+                      {"upgrade, too little gold", 0, 599, 999, 0, true, "金币不足"}};
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.what);
+    menu m({{"Jin_Bi", r.gold}, {"Zhuan_Shi", r.diamonds}, {"You_Xi_Ci_Shu", 1}});
+    dan_li::xun_zhang = r.medals;
+    select(m, r.rifle);
+    m.press(r.upgrade ? "sheng_ji_wu_qi" : "gou_mai_zhuang_bei");
+    EXPECT_TRUE(noticed(m, r.notice));
+    EXPECT_EQ(m.w->notices.shown().size(), 1u);
+    EXPECT_EQ(dan_li::jin_bi, r.gold);
+    EXPECT_EQ(dan_li::zhuan_shi, r.diamonds);
+  }
+  // What can be paid is paid, without a word.
+  menu m({{"Jin_Bi", 3000}});
+  select(m, 1);
+  m.press("gou_mai_zhuang_bei");
+  EXPECT_EQ(dan_li::_ju_ji_qiang_huo_de[1], 1);
+  EXPECT_TRUE(m.w->notices.shown().empty());
+}
+
+TEST(Shop, EachCardTellsEquippedOwnedOrItsPrice) {
+  menu m({{"ju_ji_qiang_huo_de2", 1}, {"ju_ji_qiang_huo_de5", 1}, {"Zi_ji_wu_qi", 5}, {"Jin_Bi", 3000}});
+  dan_li::xun_zhang = 30;
+  m.press("qiang_xie_an_niu");
+  m.frames(1);
+  struct row {
+    int rifle;
+    const char* state;   // "" for a rifle not owned
+    const char* price;   // "" for an owned one
+    const char* icon;
+    const char* medals;  // "" when no medals are missing
+  };
+  const row rows[] = {{0, "已拥有", "", "", ""},          {2, "已拥有", "", "", ""},
+                      {5, "已装备", "", "", ""},          {1, "", "3000", "coin", ""},
+                      {4, "", "8000", "coin", ""},        {6, "", "12000", "coin", "40"},
+                      {7, "", "15000", "coin", "60"},     {8, "", "300", "diamond", ""}};
+  const auto check = [&m](const row& r) {
+    SCOPED_TRACE("rifle " + std::to_string(r.rifle));
+    const std::string card = "xuan_qiang_" + std::to_string(r.rifle) + "_";
+    EXPECT_EQ(m.shown(card + "zhuang_tai"), *r.state != '\0');
+    if (*r.state) {
+      EXPECT_EQ(m.text(card + "zhuang_tai"), r.state);
+    }
+    EXPECT_EQ(m.shown(card + "jia_ge"), *r.price != '\0');
+    EXPECT_EQ(m.shown(card + "jia_ge_tu"), *r.price != '\0');
+    if (*r.price) {
+      EXPECT_EQ(m.text(card + "jia_ge"), r.price);
+      EXPECT_EQ(m.at(card + "jia_ge_tu").get<engine::ui_image>()->picture, r.icon);
+    }
+    EXPECT_EQ(m.shown(card + "xun_zhang"), *r.medals != '\0');
+    EXPECT_EQ(m.shown(card + "xun_zhang_tu"), *r.medals != '\0');
+    if (*r.medals) {
+      EXPECT_EQ(m.text(card + "xun_zhang"), r.medals);
+    }
+  };
+  for (const row& r : rows) check(r);
+  // A purchase shows on its card at once, and the card it took "equipped" from says "owned".
+  select(m, 1);
+  m.press("gou_mai_zhuang_bei");
+  m.frames(1);
+  check({1, "已装备", "", "", ""});
+  check({5, "已拥有", "", "", ""});
+}
+
+// A bar shows how rifles differ: an attribute every rifle has alike (the scope's label) is a value
+// alone, in the shop and in the lent-rifle offer.
+TEST(Shop, OnlyAttributesThatDifferBetweenRiflesGetABar) {
+  menu m;
+  std::array<std::set<float>, 6> fills;
+  for (int rifle = 0; rifle < dan_li::rifle_count; ++rifle) {
+    select(m, rifle);
+    for (int i = 0; i < 6; ++i)
+      fills[static_cast<std::size_t>(i)].insert(
+          m.at("shu_xing_tiao_" + std::to_string(i)).get<engine::ui_image>()->fill_amount);
+  }
+  dan_li::ju_ji_qiang_shu_xing[0][6] = 3;  // the level bar differs by upgrade, not by rifle
+  fills[5].insert(0.3f);
+  for (const std::string panel : {"shu_xing_", "guang_gao_shu_xing_"})
+    for (int i = 0; i < 6; ++i) {
+      SCOPED_TRACE(panel + std::to_string(i));
+      const bool differs = fills[static_cast<std::size_t>(i)].size() > 1;
+      EXPECT_EQ(m.at(panel + "tiao_" + std::to_string(i)).active_self(), differs);
+      EXPECT_EQ(m.at(panel + "tiao_di_" + std::to_string(i)).active_self(), differs);
+    }
+}
 
 TEST(Shop, MedalGatedRifleIsBoughtWithGoldOnceTheMedalsAreThere) {
   {

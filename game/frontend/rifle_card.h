@@ -1,0 +1,29 @@
+#pragma once
+// A rifle's card in the shop's grid: under its picture and name it tells, at a glance, whether the
+// rifle is equipped, owned, or what it costs (and the medals it waits for).
+#include <array>
+#include <string>
+
+#include "engine/components/ui_widgets.h"
+#include "engine/core/component.h"
+#include "engine/core/object_ref.h"
+
+namespace game {
+
+class rifle_card : public engine::component_of<rifle_card> {
+ public:
+  static void describe(engine::class_builder<rifle_card>& b);
+
+  /// The rifle of this card.
+  int rifle = 0;
+  engine::comp_ref<engine::ui_text> price, medals, state;
+  engine::comp_ref<engine::ui_image> price_icon, medal_icon;
+  /// The gold and diamond pictures, as the price line uses them, and their tints.
+  std::array<std::string, 2> currency_pictures{"coin", "diamond"};
+  std::array<engine::vec4, 2> currency_colors{engine::vec4(1.0f, 0.82f, 0.15f, 1.0f), engine::vec4(0.45f, 0.85f, 1.0f, 1.0f)};
+
+  /// Follows the shop's state every frame: a purchase, an equip or a medal earned shows at once.
+  void step() override;
+};
+
+}  // namespace game
