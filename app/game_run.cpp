@@ -34,7 +34,8 @@ std::string game_run::open(const run_flags& f, const start_flags& statics, const
   }
   fixed_step_ = f.headless || !f.script_file.empty();
 
-  // Statics start from their start-of-process values, then the flags set what the menu would.
+  // Statics start from their start-of-process values; a bad flag is told before anything opens.
+  rt_.statics.reset_all();
   if (std::string err = apply_start_flags(rt_.statics, statics); !err.empty()) return err;
 
   engine::world_config cfg;
@@ -53,6 +54,12 @@ std::string game_run::open(const run_flags& f, const start_flags& statics, const
   world_ = std::make_unique<engine::world>(rt_.classes, rt_.statics, cfg);
   attached_ = std::make_unique<attached_world>(rt_, *world_);
   world_->set_look_at_hook(rt_.look_at);
+  // Whatever the first scene, it starts from the saved progress, as the menu would give it; the
+  // flags then set what they name over it (a test may raise a balance).
+  if (rt_.load_progress) {
+    rt_.load_progress();
+    if (std::string err = apply_start_flags(rt_.statics, statics); !err.empty()) return err;
+  }
   if (std::string err = world_->load_scene_now(scene); !err.empty()) return "scene \"" + scene + "\": " + err;
   return "";
 }

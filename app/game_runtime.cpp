@@ -4,6 +4,7 @@
 #include "engine/demo/demo_classes.h"
 #include "engine/services/standard_settings.h"
 #include "game/game_classes.h"
+#include "game/state/progress_load.h"
 
 namespace app {
 
@@ -15,6 +16,7 @@ void register_everything(runtime& rt) {
   game::register_game(rt.classes, rt.statics);
   rt.look_at = game::look_at;
   rt.attach_world = game::attach_world;
+  rt.load_progress = game::load_progress_before_first_scene;
 }
 
 }  // namespace app

@@ -19,6 +19,8 @@ struct runtime {
   engine::look_at_hook look_at;
   /// Gives the game's statics the world of a run (nullptr when it ends).
   std::function<void(engine::world*)> attach_world;
+  /// Reads the player's saved progress into the statics, once a run, before its first scene.
+  std::function<void()> load_progress;
 };
 
 /// Attaches a world to the game for as long as it lives in a runner's scope.

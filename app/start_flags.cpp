@@ -11,7 +11,6 @@
 namespace app {
 
 std::string apply_start_flags(engine::statics_registry& statics, const start_flags& flags) {
-  statics.reset_all();
   if (!flags.controls.empty()) {
     const std::string err = statics.set("dan_li.shou_ji_dian_nao", flags.controls == "touch");
     if (!err.empty() && flags.controls_given) return "--controls: " + err;

@@ -22,8 +22,8 @@ struct start_flags {
   std::vector<std::string> sets;  // NAME=VALUE, VALUE in JSON
 };
 
-/// Brings every static back to its start-of-process value, then applies the flags in order;
-/// "" or one line naming the flag and what is wrong.
+/// Applies the flags in order (applying them again gives the same statics); "" or one line naming
+/// the flag and what is wrong.
 std::string apply_start_flags(engine::statics_registry& statics, const start_flags& flags);
 
 /// Parses the arguments (without the program name). Returns the exit code when the run ends here

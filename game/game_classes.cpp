@@ -11,6 +11,7 @@
 #include "game/state/balance_seal.h"
 #include "game/state/dan_li.h"
 #include "game/state/game_world.h"
+#include "game/state/progress_load.h"
 #include "game/state/state_classes.h"
 
 namespace game {
@@ -39,6 +40,7 @@ void define_settings(engine::settings_store& settings) {
 
 void attach_world(engine::world* w) {
   set_game_world(w);
+  forget_progress_loaded_ahead();
   if (!w) return;
   dan_li::load_assets(w->assets);
   // Several motions advance by a fixed step per frame and assume 60 frames a second, in every scene,

@@ -9,7 +9,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
 #include "game/frontend/widget_helpers.h"
-#include "game/state/balance_seal.h"
+#include "game/state/progress_load.h"
 
 namespace game {
 
@@ -96,8 +96,7 @@ void jie_mian_UI::setup() {
   kai_shi_zhi_neng_dian_yi_ci = true;
 
   // 2. The saved progress, its diamonds judged against the balances' seal before anything shows them.
-  dan_li::jia_zai_shu_ju();
-  balance_seal::check_loaded_progress();
+  load_progress_for_menu();
   dan_li::wu_qi = dan_li::zi_ji_wu_qi;
 
   // 3. The menu needs a free cursor in the desktop scheme.

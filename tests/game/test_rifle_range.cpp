@@ -56,8 +56,8 @@ TEST(RifleRange, AScriptedAfternoonOnTheRange) {
   EXPECT_LT(health(a, "jing_wei"), health(a_at_start, "jing_wei"));
   EXPECT_EQ(health(b, "jing_wei"), health(a, "jing_wei"));
   EXPECT_LE(health(target, "TU_guai_wu__zhu_yao_mu_biao"), 0);
-  // Armour 50 takes 50 off the 132 of rifle 0 at level 1.
-  EXPECT_EQ(health(heavy, "zhong_jia_bing"), health(heavy_at_start, "zhong_jia_bing") - (132 - 50));
+  // Armour 50 takes 50 off the 120 of a new player's rifle 0 (upgrade level 0, as the store gives it).
+  EXPECT_EQ(health(heavy, "zhong_jia_bing"), health(heavy_at_start, "zhong_jia_bing") - (120 - 50));
   // Two rounds, a reload to two, one more shot.
   const json& rifle = (*rig)["components"]["UI_wan_jia"];
   EXPECT_EQ(rifle["zui_da_dan_rong"], 2);

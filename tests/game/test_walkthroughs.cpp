@@ -1,7 +1,7 @@
 // Every scripted player under content/walkthroughs/ plays its level headless as a player who has just
-// unlocked it, on a fresh data directory, and must win it with all three medals: the main target
-// down, the settlement's lines filled and adding up, the direct claim paid once and saved, the next
-// level unlocked. The dump and the store alone say whether it did.
+// unlocked it and upgraded rifle 0 once, on a fresh data directory, and must win it with all three
+// medals: the main target down, the settlement's lines filled and adding up, the direct claim paid
+// once and saved, the next level unlocked. The dump and the store alone say whether it did.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -64,15 +64,16 @@ struct run_result {
   fs::path data;
 };
 
-/// The level played headless for `frames` frames as a player who has just unlocked it, on a fresh
-/// data directory under `dir`.
+/// The level played headless for `frames` frames as a player who has just unlocked it, with rifle 0
+/// at upgrade level 1, on a fresh data directory under `dir`.
 run_result play(const walkthrough& w, int frames, const fs::path& dir) {
   const std::string scene = w.level <= 19 ? "he_bian" : "yao_shai";
   fs::remove_all(dir);
   fs::create_directories(dir);
   const std::string sniper = std::string(SNIPER_BINARY_DIR) + "/app/sniper";
   const std::string cmd = "'" + sniper + "' --headless --scene " + scene + " --level " + std::to_string(w.level) +
-                          " --set dan_li.tong_guo_guan_ka=" + std::to_string(w.level) + " --script '" +
+                          " --set dan_li.tong_guo_guan_ka=" + std::to_string(w.level) +
+                          " --set 'dan_li.ju_ji_qiang_shu_xing[0][6]=1' --script '" +
                           w.file.string() + "' --frames " + std::to_string(frames) + " --data-dir '" +
                           (dir / "data").string() + "' --dump-state '" + (dir / "dump.json").string() + "' 2>'" +
                           (dir / "err.txt").string() + "'";
