@@ -196,6 +196,12 @@ class UI_wan_jia : public engine::component_of<UI_wan_jia> {
   static bool second_campaign(int level_code);
   /// The scope's field of view for a zoom fraction.
   float scope_field_of_view(float zoom) const;
+  /// The magnification of the scope at a zoom fraction: the hip's view over the scope's.
+  float magnification(float zoom) const;
+  /// The zoom fraction `share` of the whole range away from `zoom` (negative: wider), with the range
+  /// measured in magnification ratios: the same share multiplies the magnification alike anywhere.
+  /// Clamped to 0 and 1.
+  float zoom_moved_by(float zoom, float share) const;
   /// The dial's label for a zoom fraction: the hip's view over the scope's, "3.5x" to "21x".
   std::string magnification_label(float zoom) const;
   /// An explosion at `where` shakes the player's view for a moment, less the farther off it is.
@@ -220,7 +226,10 @@ class UI_wan_jia : public engine::component_of<UI_wan_jia> {
   void make_rifle();
   void read_rifle_attributes();
   void build_view_tables();
-  void zoom_keys(float delta);
+  /// Moves the zoom by a share of its range (zoom_moved_by) and shows it on the view and the dial.
+  void zoom_keys(float share);
+  /// Q and E: a press steps the zoom once; held, the key keeps zooming at a steady ratio.
+  void zoom_keys_step(const engine::input_state& in);
   /// Turns the dial's rotor to the current zoom and puts its knob where that zoom is read.
   void show_zoom_on_dial();
   void place_dial_knob();
@@ -272,6 +281,8 @@ class UI_wan_jia : public engine::component_of<UI_wan_jia> {
   // there (-1 nothing, 0 down, 1 up), and a lowering still owed by a click shorter than a frame.
   int scope_wish_ = -1;
   bool lower_after_raise_ = false;
+  // How long the zoom key in use has been held since it went down.
+  float zoom_key_held_for_ = 0.0f;
 };
 
 }  // namespace game

@@ -25,8 +25,11 @@ constexpr float dial_radius = 100.0f;
 constexpr vec2 joystick_parked{-1200.0f, 0.0f};
 // The desktop view never turns past this far up or down, so it can never turn upside down.
 constexpr float pitch_limit = 85.0f;
-// One notch of the mouse wheel moves the zoom by this share of its range.
+// One notch of the mouse wheel moves the zoom by this share of its range (ten notches end to end).
 constexpr float wheel_zoom_step = 0.1f;
+// A zoom key held this long keeps zooming, across the whole range in `zoom_hold_seconds`; a tap is one step.
+constexpr float zoom_hold_delay = 0.3f;
+constexpr float zoom_hold_seconds = 1.5f;
 
 bool on(const engine::obj_ref& control, vec2 finger, float radius) {
   const engine::object* o = control.get();
@@ -94,10 +97,26 @@ void UI_wan_jia::desktop_step() {
       kai_huo_ji_shi_qi_K = true;
     }
     if (in.key_pressed("R")) huan_dan_jia_K = true;
-    if (in.key_pressed("Q")) zoom_keys(-3.0f * frame_time());
-    if (in.key_pressed("E")) zoom_keys(3.0f * frame_time());
+    zoom_keys_step(in);
     if (in.scroll != 0.0f && std::isfinite(in.scroll) && M_Z_zhuang_tao) zoom_keys(in.scroll * wheel_zoom_step);
+  } else {
+    zoom_key_held_for_ = 0.0f;
   }
+}
+
+void UI_wan_jia::zoom_keys_step(const engine::input_state& in) {
+  const float dt = frame_time();
+  const bool wider = in.key_pressed("Q");
+  const bool closer = in.key_pressed("E");
+  if (wider) zoom_keys(-3.0f * dt);
+  if (closer) zoom_keys(3.0f * dt);
+  const int way = (in.key_held("E") ? 1 : 0) - (in.key_held("Q") ? 1 : 0);
+  if (wider || closer || way == 0) {
+    zoom_key_held_for_ = 0.0f;
+    return;
+  }
+  zoom_key_held_for_ += dt;
+  if (zoom_key_held_for_ > zoom_hold_delay) zoom_keys(static_cast<float>(way) * dt / zoom_hold_seconds);
 }
 
 void UI_wan_jia::right_button_scope(const engine::input_state& in, bool play_open) {

@@ -32,6 +32,28 @@ float UI_wan_jia::scope_field_of_view(float zoom) const {
   return (static_cast<float>(mo_ren_bei_shu) - 45.0f) - 15.0f * zoom;
 }
 
+float UI_wan_jia::magnification(float zoom) const {
+  return static_cast<float>(mo_ren_bei_shu) / scope_field_of_view(zoom);
+}
+
+float UI_wan_jia::zoom_moved_by(float zoom, float share) const {
+  // The eye judges a zoom by ratios: a share of the range is a share of the way from the lowest to
+  // the highest magnification on a logarithmic scale, so every equal step multiplies the
+  // magnification alike (a notch near 3.5x changes the picture as much as one near 21x).
+  const float low = magnification(0.0f);
+  const float high = magnification(1.0f);
+  zoom = std::isfinite(zoom) ? std::clamp(zoom, 0.0f, 1.0f) : 0.0f;
+  if (!std::isfinite(share)) return zoom;
+  if (!(low > 0.0f && high > low && std::isfinite(high))) return std::clamp(zoom + share, 0.0f, 1.0f);
+  const float span = std::log(high / low);
+  const float at = std::log(magnification(zoom) / low) / span + share;
+  // The ends are exact, so a run of steps lands on them and stops there.
+  if (at <= 0.0f) return 0.0f;
+  if (at >= 1.0f) return 1.0f;
+  const float field = static_cast<float>(mo_ren_bei_shu) / (low * std::exp(span * at));
+  return std::clamp(((static_cast<float>(mo_ren_bei_shu) - 45.0f) - field) / 15.0f, 0.0f, 1.0f);
+}
+
 float UI_wan_jia::Angle(vec3 cen, vec3 first, vec3 second) {
   const vec3 a = first - cen;
   const vec3 b = second - cen;
@@ -116,8 +138,8 @@ void UI_wan_jia::duo_bei_jin_kong_zi_bei_shu() {
   place_dial_knob();
 }
 
-void UI_wan_jia::zoom_keys(float delta) {
-  bei_jin_xuan_zhuan = std::clamp(bei_jin_xuan_zhuan + delta, 0.0f, 1.0f);
+void UI_wan_jia::zoom_keys(float share) {
+  bei_jin_xuan_zhuan = zoom_moved_by(bei_jin_xuan_zhuan, share);
   if (engine::camera* cam = view_camera()) cam->field_of_view = scope_field_of_view(bei_jin_xuan_zhuan);
   show_zoom_on_dial();
 }

@@ -1,8 +1,10 @@
 // Look and move controls: the touch buttons, the joystick and its limits, the desktop scheme.
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "engine/components/ui_rect.h"
 #include "game/mission/GM_HB.h"
@@ -362,8 +364,10 @@ TEST_F(DesktopRig, TheWheelZoomsThroughTheScopeAndTellsThePlatformHowNarrowTheVi
   const float wide = rw.fov();
   rw.w->input.scroll = 3.0f;
   rw.frames(1);
-  EXPECT_NEAR(rw.rig().bei_jin_xuan_zhuan, 0.3f, 1e-5f);
-  dial_reads(0.3f);
+  // Three notches of ten: 3.5x times 6 to the power 0.3, about 6x, half the dial.
+  const float three_notches = rw.rig().bei_jin_xuan_zhuan;
+  EXPECT_NEAR(63.0f / rw.fov(), 3.5f * std::pow(6.0f, 0.3f), 1e-3f);
+  dial_reads(three_notches);
   EXPECT_LT(rw.fov(), wide);
   EXPECT_NEAR(rw.w->input.look_scale, rw.fov() / 63.0f, 1e-5f);
   rw.w->input.scroll = -10.0f;
@@ -373,8 +377,92 @@ TEST_F(DesktopRig, TheWheelZoomsThroughTheScopeAndTellsThePlatformHowNarrowTheVi
   rw.w->input.key_down("E");
   rw.frames(1);
   rw.w->input.key_up("E");
-  EXPECT_NEAR(rw.rig().bei_jin_xuan_zhuan, 3.0f / 60.0f, 1e-5f);
-  dial_reads(3.0f / 60.0f);
+  dial_reads(rw.rig().bei_jin_xuan_zhuan);
+  EXPECT_GT(rw.rig().bei_jin_xuan_zhuan, 0.0f);
+}
+
+// Magnification, read from the view: the hip's 63 degrees over the scope's.
+float magnification(rifle_world& rw) { return 63.0f / rw.fov(); }
+
+void raise_desktop_scope(rifle_world& rw) {
+  rw.w->input.mouse_down(1);
+  for (int i = 0; i < 120 && !rw.rig().M_Z_zhuang_tao; ++i) rw.frames(1);
+  ASSERT_TRUE(rw.rig().M_Z_zhuang_tao);
+}
+
+// The eye judges a zoom by ratios: from 3.5x to 21x every notch of the wheel (ten end to end) and
+// every press of Q or E (twenty) multiplies the magnification by the same ratio, in both ways; the
+// ends are reached exactly and a step past them changes nothing.
+TEST_F(DesktopRig, EveryNotchAndEveryZoomKeyPressChangesTheMagnificationByOneRatio) {
+  struct step_kind {
+    const char* what;
+    int steps_end_to_end;
+    std::function<void(rifle_world&, int)> step;  // +1 closer, -1 wider
+  };
+  const step_kind kinds[] = {
+      {"wheel", 10, [](rifle_world& w, int way) {
+         w.w->input.scroll = static_cast<float>(way);
+         w.frames(1);
+       }},
+      {"keys", 20, [](rifle_world& w, int way) {
+         const char* key = way > 0 ? "E" : "Q";
+         w.w->input.key_down(key);
+         w.frames(1);
+         w.w->input.key_up(key);
+         w.frames(1);
+       }},
+  };
+  raise_desktop_scope(rw);
+  for (const step_kind& k : kinds) {
+    SCOPED_TRACE(k.what);
+    const float ratio = std::pow(6.0f, 1.0f / static_cast<float>(k.steps_end_to_end));
+    for (const int way : {1, -1}) {
+      float before = magnification(rw);
+      for (int i = 0; i < k.steps_end_to_end; ++i) {
+        k.step(rw, way);
+        const float now = magnification(rw);
+        EXPECT_NEAR(now / before, way > 0 ? ratio : 1.0f / ratio, 1e-3f) << "step " << i;
+        before = now;
+      }
+      EXPECT_FLOAT_EQ(rw.fov(), way > 0 ? 3.0f : 18.0f) << "the end is reached";
+      k.step(rw, way);
+      EXPECT_FLOAT_EQ(rw.fov(), way > 0 ? 3.0f : 18.0f) << "and held";
+    }
+  }
+}
+
+// Held, a zoom key steps once, waits a moment (a tap is one step), then keeps zooming at one
+// steady ratio a frame until it reaches the end, where it stops.
+TEST_F(DesktopRig, AHeldZoomKeyKeepsZoomingAtASteadyRatio) {
+  raise_desktop_scope(rw);
+  for (const char* key : {"E", "Q"}) {
+    SCOPED_TRACE(key);
+    const bool closer = std::string(key) == "E";
+    const float from = magnification(rw);
+    rw.w->input.key_down(key);
+    rw.frames(1);
+    const float one_press = magnification(rw);
+    EXPECT_NE(one_press, from);
+    rw.frames(15);
+    EXPECT_FLOAT_EQ(magnification(rw), one_press) << "a quarter second held is still one step";
+    std::vector<float> ratios;
+    float before = magnification(rw);
+    for (int i = 0; i < 200 && rw.fov() != (closer ? 3.0f : 18.0f); ++i) {
+      rw.frames(1);
+      if (magnification(rw) != before) ratios.push_back(magnification(rw) / before);
+      before = magnification(rw);
+    }
+    EXPECT_FLOAT_EQ(rw.fov(), closer ? 3.0f : 18.0f) << "held, the key reaches the end";
+    ASSERT_GT(ratios.size(), 30u) << "it zooms over many frames, not in a jump";
+    // Every frame but the last (which stops at the end) changes the magnification alike.
+    for (std::size_t i = 0; i + 1 < ratios.size(); ++i)
+      EXPECT_NEAR(ratios[i], ratios[0], 1e-4f) << "frame " << i;
+    EXPECT_EQ(closer, ratios[0] > 1.0f);
+    rw.frames(30);
+    EXPECT_FLOAT_EQ(rw.fov(), closer ? 3.0f : 18.0f) << "and stays there";
+    rw.w->input.key_up(key);
+    rw.frames(1);
+  }
 }
 
 }  // namespace

@@ -51,6 +51,8 @@ TEST(RifleScope, TheScopeNarrowsTheViewByZoomAndTheHipRestoresIt) {
   }
 }
 
+// A press steps three times the frame time's share of the range, measured in magnification ratios:
+// at 60 frames a second, 3.5x becomes 3.5x times 6 to the power 0.05.
 TEST(RifleScope, TheZoomKeysStepThreeTimesTheFrameTimeEvenWithTheScopeDown) {
   rifle_world rw;
   dan_li::shou_ji_dian_nao = false;
@@ -58,12 +60,13 @@ TEST(RifleScope, TheZoomKeysStepThreeTimesTheFrameTimeEvenWithTheScopeDown) {
   auto& rig = rw.rig();
   rw.w->input.key_down("E");
   rw.frames(1);
-  EXPECT_NEAR(rig.bei_jin_xuan_zhuan, 0.05f, 1e-6f);
-  EXPECT_NEAR(rw.fov(), 18.0f - 15.0f * 0.05f, 1e-4f);
+  const float stepped = rig.bei_jin_xuan_zhuan;
+  EXPECT_NEAR(63.0f / rw.fov(), 3.5f * std::pow(6.0f, 0.05f), 1e-4f);
+  EXPECT_NEAR(rw.fov(), 18.0f - 15.0f * stepped, 1e-4f);
   EXPECT_FALSE(rig.M_Z_zhuang_tao);
-  // Held is not pressed: one step per press.
+  // Held a moment is still one press.
   rw.frames(10);
-  EXPECT_NEAR(rig.bei_jin_xuan_zhuan, 0.05f, 1e-6f);
+  EXPECT_FLOAT_EQ(rig.bei_jin_xuan_zhuan, stepped);
   rw.w->input.key_up("E");
   for (int i = 0; i < 3; ++i) {
     rw.w->input.key_down("Q");
