@@ -144,6 +144,15 @@ bool draw_menu_picture(ui_geometry& g, const engine::asset_library& assets, cons
     g.triangle(ml, bottom, mr, shade);
     return true;
   }
+  if (name == "lock") {
+    // A padlock: the shackle's arch over a solid body with a keyhole.
+    const vec2 arch = c + vec2(0, s * 0.2f);
+    g.ring(arch, vec2(s * 0.3f), vec2(s * 0.46f), color);
+    g.quad(vec4(c.x - s * 0.7f, c.y - s * 0.85f, s * 1.4f, s * 1.05f), color);
+    g.ring(c + vec2(0, -s * 0.25f), vec2(0), vec2(s * 0.16f), shade, 16);
+    g.quad(vec4(c.x - s * 0.06f, c.y - s * 0.62f, s * 0.12f, s * 0.34f), shade);
+    return true;
+  }
   if (name == "frame") {
     const float t = std::max(3.0f, s * 0.05f);
     g.quad(vec4(r.x, r.y, r.z, t), color);

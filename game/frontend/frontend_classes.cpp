@@ -16,9 +16,13 @@ void register_frontend(engine::class_registry& classes, engine::statics_registry
   classes.add<settings_panel>("settings_panel");
   classes.add<scheme_text>("scheme_text");
   classes.add<rifle_card>("rifle_card");
-  statics.add("jie_mian_UI", {engine::make_static_field("kan_wan_guang_gao_huo_de_jiang_li",
-                                                        &jie_mian_UI::kan_wan_guang_gao_huo_de_jiang_li)});
-  statics.add_reset([] { jie_mian_UI::kan_wan_guang_gao_huo_de_jiang_li = false; });
+  statics.add("jie_mian_UI",
+              {engine::make_static_field("kan_wan_guang_gao_huo_de_jiang_li", &jie_mian_UI::kan_wan_guang_gao_huo_de_jiang_li),
+               engine::make_static_field("sheng_li_fan_hui_K", &jie_mian_UI::sheng_li_fan_hui_K)});
+  statics.add_reset([] {
+    jie_mian_UI::kan_wan_guang_gao_huo_de_jiang_li = false;
+    jie_mian_UI::sheng_li_fan_hui_K = false;
+  });
 }
 
 }  // namespace game

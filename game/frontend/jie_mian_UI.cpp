@@ -46,6 +46,8 @@ void jie_mian_UI::describe(engine::class_builder<jie_mian_UI>& b) {
       .field("suo_you_guan_ka_TU", &jie_mian_UI::suo_you_guan_ka_TU)
       .field("hui_zhang", &jie_mian_UI::hui_zhang)
       .field("Y_W_hui_zhang_tu", &jie_mian_UI::Y_W_hui_zhang_tu)
+      .field("guan_ka_suo", &jie_mian_UI::guan_ka_suo)
+      .field("guan_ka_chuang_kou", &jie_mian_UI::guan_ka_chuang_kou)
       .field("guan_ka_xuan_zhe_kuang", &jie_mian_UI::guan_ka_xuan_zhe_kuang)
       .field("guan_ka_xuan_zhe_kuang_te_xiao", &jie_mian_UI::guan_ka_xuan_zhe_kuang_te_xiao)
       .field("zhong", &jie_mian_UI::zhong)
@@ -140,6 +142,8 @@ void jie_mian_UI::setup() {
   // 10. Unlocked levels are drawn in full colour; the locked ones keep their scene tint.
   for (int i = 0; i <= dan_li::tong_guo_guan_ka && i < static_cast<int>(suo_you_guan_ka_TU.size()); ++i)
     if (auto* icon = suo_you_guan_ka_TU[static_cast<std::size_t>(i)].get()) icon->color = engine::vec4(1.0f);
+  // ... and the locked ones carry a padlock, so grey reads as "not yet", not as "not there".
+  for (std::size_t i = 0; i < guan_ka_suo.size(); ++i) show(guan_ka_suo[i], static_cast<int>(i) > dan_li::tong_guo_guan_ka);
 
   // 11. Once the last level is won "level 40" is unlocked, which no scene plays: the last level stays
   // the choice.
@@ -149,9 +153,12 @@ void jie_mian_UI::setup() {
 
   // 12.
   if (auto* strip = zhong.get()) strip->anchored_position = engine::vec2(strip_x_for(dan_li::dang_qian_guan_ka), 0.0f);
+  show_whole_cards();
 
-  // 13.
-  if (auto* p = _ParticleSystem.get()) p->play();
+  // 13. The sparkle celebrates a win; an ordinary start of the menu is quiet.
+  if (sheng_li_fan_hui_K)
+    if (auto* p = _ParticleSystem.get()) p->play();
+  sheng_li_fan_hui_K = false;
 
   // A special code is offered only when the scene that plays it is there.
   for (std::size_t i = 0; i < special_code_buttons.size(); ++i)
@@ -196,6 +203,21 @@ void jie_mian_UI::scroll_strip(int levels) {
   if (!strip) return;
   const float lowest = strip_x_for(campaign_levels - 1), highest = strip_x_for(0);
   strip->anchored_position.x = std::clamp(strip->anchored_position.x - 400.0f * static_cast<float>(levels), lowest, highest);
+  show_whole_cards();
+}
+
+void jie_mian_UI::show_whole_cards() {
+  const auto* window = guan_ka_chuang_kou.get();
+  if (!window) return;
+  // A card half under an arrow reads as broken: the strip shows whole cards or none of one.
+  const engine::vec4 w = window->canvas_rect();
+  for (const auto& card : suo_you_guan_ka) {
+    engine::object* o = card.get();
+    const auto* r = o ? o->get<engine::ui_rect>() : nullptr;
+    if (!r) continue;
+    const engine::vec4 c = r->canvas_rect();
+    o->set_active(c.x >= w.x - 0.5f && c.x + c.z <= w.x + w.z + 0.5f);
+  }
 }
 
 bool jie_mian_UI::scene_exists(const std::string& name) const {

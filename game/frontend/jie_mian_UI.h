@@ -21,6 +21,8 @@ class jie_mian_UI : public engine::component_of<jie_mian_UI> {
   static void describe(engine::class_builder<jie_mian_UI>& b);
   /// Raised by the rewarded-video bridge when a video asked for in the menu was watched to the end.
   static inline bool kan_wan_guang_gao_huo_de_jiang_li = false;
+  /// Raised by a level's payout after a win: the menu it returns to plays its gold sparkle once.
+  static inline bool sheng_li_fan_hui_K = false;
 
   using text_ref = engine::comp_ref<engine::ui_text>;
   using image_ref = engine::comp_ref<engine::ui_image>;
@@ -33,6 +35,10 @@ class jie_mian_UI : public engine::component_of<jie_mian_UI> {
   std::vector<engine::obj_ref> suo_you_guan_ka;
   std::vector<image_ref> suo_you_guan_ka_TU;
   std::vector<image_ref> hui_zhang;
+  /// The padlock on each level's card, index = level: shown while the level is locked.
+  std::vector<engine::obj_ref> guan_ka_suo;
+  /// The part of the strip between its arrows: only cards wholly inside it are shown.
+  engine::comp_ref<engine::ui_rect> guan_ka_chuang_kou;
   std::array<std::string, 2> Y_W_hui_zhang_tu{"medal", "medal_empty"};
   engine::obj_ref guan_ka_xuan_zhe_kuang, guan_ka_xuan_zhe_kuang_te_xiao;
   engine::comp_ref<engine::ui_rect> zhong;
@@ -113,6 +119,7 @@ class jie_mian_UI : public engine::component_of<jie_mian_UI> {
   void show_owned_equipped(int rifle);
   void set_buy_button_color(bool owned_not_equipped);
   void show_medal_need(const frontend::rifle_price& price);
+  void show_whole_cards();
   bool scene_exists(const std::string& name) const;
 };
 

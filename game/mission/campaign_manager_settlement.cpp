@@ -7,6 +7,7 @@
 #include "engine/core/component.h"
 #include "engine/core/messages.h"
 #include "engine/core/object.h"
+#include "game/frontend/jie_mian_UI.h"
 #include "game/mission/campaign_manager.h"
 #include "game/mission/campaign_ui.h"
 #include "game/state/dan_li.h"
@@ -97,6 +98,8 @@ void campaign_manager::pay(int gold, int diamonds, bool counts_play) {
   add_to(dan_li::zhuan_shi, diamonds);
   if (counts_play) ++dan_li::you_xi_ci_shu;
   dan_li::bao_cun_shu_ju();
+  // The menu greets a won level with its sparkle.
+  jie_mian_UI::sheng_li_fan_hui_K = true;
   leave_to_menu();
 }
 

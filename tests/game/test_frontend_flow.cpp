@@ -81,6 +81,12 @@ std::string text_at(const json& dump, const std::string& path) {
   return "<none>";
 }
 
+int sparkles(const json& dump) {
+  for (const auto& o : dump["objects"])
+    if (o["name"] == "kai_chang_te_xiao") return o["components"]["particle_emitter"]["play_count"].get<int>();
+  return -1;
+}
+
 const json* component(const json& dump, const std::string& cls) {
   for (const auto& o : dump["objects"])
     if (o["components"].contains(cls)) return &o["components"][cls];
@@ -103,6 +109,7 @@ TEST(PlayerEvening, WinClaimBuyEquipPlayOnAndFindItAllAgainAfterARestart) {
   EXPECT_EQ(text_at(won, "Canvas/ding_lan/jin_bi_shu"), std::to_string(gold));
   EXPECT_EQ(text_at(won, "Canvas/ding_lan/jiang_bei_shu"), "3");
   EXPECT_EQ(text_at(won, "Canvas/ding_lan/zhuan_shi_shu"), std::to_string(s["zhuan_shi"].get<int>()));
+  EXPECT_EQ(sparkles(won), 1);  // the menu celebrates the win
 
   // The same evening played again from the same store, and on: the shop, rifle 1 bought (and so
   // equipped), level 1 started. Runs replay exactly, so this is the evening seen at a later frame.
@@ -135,6 +142,7 @@ TEST(PlayerEvening, WinClaimBuyEquipPlayOnAndFindItAllAgainAfterARestart) {
   EXPECT_EQ(u["dang_qian_guan_ka"], 1);
   EXPECT_EQ(text_at(again, "Canvas/ding_lan/jin_bi_shu"), std::to_string(gold - 3000));
   EXPECT_EQ(text_at(again, "Canvas/ding_lan/jiang_bei_shu"), "3");
+  EXPECT_EQ(sparkles(again), 0);  // an ordinary start is quiet
 }
 
 TEST(PlayerEvening, AHouseVideoWatchedToTheEndLendsTheRifleForTheChosenLevel) {

@@ -31,7 +31,18 @@ TEST(Menu, FirstLaunchSelectsLevelZeroWithNothingEarned) {
   EXPECT_FALSE(m.shown("guang_gao_tu"));
   EXPECT_FALSE(m.shown("jia_zai_jin_du"));
   EXPECT_TRUE(m.ui->kai_shi_zhi_neng_dian_yi_ci);
+  EXPECT_EQ(m.ui->_ParticleSystem->play_count, 0);  // nothing won yet, nothing to celebrate
+}
+
+TEST(Menu, TheGoldSparklePlaysOnlyOnTheReturnFromAWin) {
+  menu m;
+  EXPECT_EQ(m.ui->_ParticleSystem->play_count, 0);
+  jie_mian_UI::sheng_li_fan_hui_K = true;  // as a won level's payout leaves it
+  m.open();
   EXPECT_EQ(m.ui->_ParticleSystem->play_count, 1);
+  EXPECT_FALSE(jie_mian_UI::sheng_li_fan_hui_K);
+  m.open();  // back from a level left without a win
+  EXPECT_EQ(m.ui->_ParticleSystem->play_count, 0);
 }
 
 TEST(Menu, TheDesktopSchemeGetsItsCursorBackInTheMenu) {
@@ -76,21 +87,68 @@ TEST(Menu, OpensOnTheHighestUnlockedLevelWithItsMedalsAndBalances) {
   }
 }
 
+bool noticed(menu& m, const std::string& text) {
+  for (const auto& n : m.w->notices.shown())
+    if (n.text == text) return true;
+  return false;
+}
+
 TEST(Menu, LevelButtonsSelectOnlyUnlockedLevelsAndTheFrameFollows) {
   menu m({{"Tong_Guo_Guan_Ka", 4}});
   m.press("guan_ka_2");
   EXPECT_EQ(dan_li::dang_qian_guan_ka, 2);
+  EXPECT_TRUE(m.w->notices.shown().empty());
   EXPECT_EQ(frame_parent(m), "guan_ka_4");  // the frame moves in the menu's next frame
   m.frames(1);
   EXPECT_EQ(frame_parent(m), "guan_ka_2");
   EXPECT_EQ(m.at("guan_ka_xuan_zhe_kuang").get<engine::ui_rect>()->canvas_position(),
             m.at("guan_ka_2").get<engine::ui_rect>()->canvas_position());
-  const std::size_t lines = m.w->log.lines().size();
-  m.press("guan_ka_5");  // locked: nothing, no message
+  // A locked level is not chosen, and the tap says why.
+  m.press("guan_ka_5");
   m.frames(1);
   EXPECT_EQ(dan_li::dang_qian_guan_ka, 2);
   EXPECT_EQ(frame_parent(m), "guan_ka_2");
-  EXPECT_EQ(m.w->log.lines().size(), lines);
+  EXPECT_TRUE(noticed(m, "关卡未解锁"));
+}
+
+TEST(Menu, LockedLevelsCarryAPadlock) {
+  for (const int unlocked : {0, 4, 39}) {
+    SCOPED_TRACE("unlocked " + std::to_string(unlocked));
+    menu m({{"Tong_Guo_Guan_Ka", unlocked}});
+    for (int level = 0; level < 40; ++level)
+      EXPECT_EQ(m.at("guan_ka_" + std::to_string(level) + "_suo").active_self(), level > unlocked) << level;
+  }
+}
+
+// Cards wholly between the arrows, or hidden: none is cut by an arrow or the screen's edge, the chosen
+// level is always among them, and the arrows turn a page of them.
+TEST(Menu, TheStripShowsWholeCardsBetweenItsArrows) {
+  const auto check = [](menu& m, int first_shown, int last_shown) {
+    const engine::vec4 left = engine::canvas_rect_of(m.at("zuo_jian_tou"));
+    const engine::vec4 right = engine::canvas_rect_of(m.at("you_jian_tou"));
+    for (int level = 0; level < 40; ++level) {
+      const engine::object& card = m.at("guan_ka_" + std::to_string(level));
+      EXPECT_EQ(card.active(), level >= first_shown && level <= last_shown) << level;
+      if (!card.active()) continue;
+      const engine::vec4 r = engine::canvas_rect_of(card);
+      EXPECT_GE(r.x, left.x + left.z) << level << " runs under the left arrow";
+      EXPECT_LE(r.x + r.z, right.x) << level << " runs under the right arrow";
+    }
+  };
+  struct row {
+    int unlocked, first_shown, last_shown;
+  };
+  for (const row r : {row{0, 0, 3}, row{3, 1, 4}, row{12, 10, 13}, row{39, 37, 39}}) {
+    SCOPED_TRACE("unlocked " + std::to_string(r.unlocked));
+    menu m({{"Tong_Guo_Guan_Ka", r.unlocked}});
+    check(m, r.first_shown, r.last_shown);
+  }
+  menu m({{"Tong_Guo_Guan_Ka", 12}});
+  m.press("you_jian_tou");
+  check(m, 14, 17);
+  m.press("zuo_jian_tou");
+  m.press("zuo_jian_tou");
+  check(m, 6, 9);
 }
 
 TEST(Menu, SpecialCodesOpenWithProgressAndAreOfferedOnlyWithTheirScene) {
@@ -148,7 +206,7 @@ TEST(Menu, DoubleTapsOnStartStartOneLoad) {
   m.press("kai_shi_an_niu");
   EXPECT_EQ(dan_li::jin_du, first);
   // A tap on a level in between changes the choice but starts nothing either.
-  m.press("guan_ka_1");
+  m.press("guan_ka_4");
   m.press("kai_shi_an_niu");
   EXPECT_EQ(dan_li::jin_du, first);
   EXPECT_EQ(m.w->store().get("Jin_Bi", -1), 42);
@@ -219,7 +277,7 @@ TEST(Menu, AWatchedVideoStartsTheLevelWithTheLentRifleOnceAndTheMenuForgetsIt) {
 TEST(Menu, TheStripScrollsByWholeLevelsWithinTheCampaign) {
   menu m({{"Tong_Guo_Guan_Ka", 12}});
   m.press("you_jian_tou");
-  EXPECT_EQ(m.ui->zhong->anchored_position.x, 3085 - 2000);
+  EXPECT_EQ(m.ui->zhong->anchored_position.x, 3085 - 1600);  // a page of four cards
   for (int i = 0; i < 20; ++i) m.press("you_jian_tou");
   EXPECT_EQ(m.ui->zhong->anchored_position.x, jie_mian_UI::strip_x_for(39));
   for (int i = 0; i < 20; ++i) m.press("zuo_jian_tou");
