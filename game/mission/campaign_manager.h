@@ -23,6 +23,8 @@ class ui_text;
 
 namespace game {
 
+class UI_wan_jia;
+
 class campaign_manager {
  public:
   campaign_manager(engine::component& host, const campaign_rules& rules, campaign_counter_values& counters);
@@ -45,6 +47,8 @@ class campaign_manager {
   engine::comp_ref<engine::ui_text> ren_wu_dao_ji_shi_qi_Text;
   engine::obj_ref jia_zai_jin_du;
   engine::obj_ref Example_;
+  /// The HUD of play beside the rifle's: the task list, the clock's box and the pause button.
+  engine::obj_ref you_xi_ren_wu_lie_biao, ji_shi_qi_bei_jing, zan_ting_an_niu;
   // Settlement lines.
   engine::comp_ref<engine::ui_text> yi_wai_ji_sha_de_fen, yi_dong_ji_sha_de_fen, yi_dong_bao_tou_de_fen, bao_tou_de_fen;
   engine::comp_ref<engine::ui_text> you_xi_nei_de_feng, po_huai_mu_biao_de_feng, yi_qiang_shuang_sha_de_fen;
@@ -116,14 +120,26 @@ class campaign_manager {
   static void describe_common(engine::class_builder<T>& b);
 
  protected:
-  /// The level's set-up and one frame of the mission loop; the campaign's own class calls them.
-  void campaign_setup();
-  void campaign_step();
+  /// The level's set-up and one frame of the mission loop; the campaign's own class calls them. After
+  /// either, the HUD of play is shown as the panels and the scope now ask.
+  void campaign_setup() {
+    set_up_level();
+    show_play_hud();
+  }
+  void campaign_step() {
+    mission_loop();
+    show_play_hud();
+  }
   /// The first-play guide, which only the first campaign has: its pages and the next one to show.
   void attach_guide(std::vector<engine::obj_ref>* pages, int* next_page);
   void guide_next_step();
 
  private:
+  void set_up_level();
+  void mission_loop();
+  /// A panel over play puts the scope down and hides the HUD behind it; the scope up hides what
+  /// would lie on its black (campaign_manager_hud.cpp).
+  void show_play_hud();
   struct slot_parts;
   slot_parts slot(int ren_wu_ji);
   int& marker(int ren_wu_ji);
@@ -138,6 +154,7 @@ class campaign_manager {
   void keys();
   void free_mouse_on_panels();
   bool panel_up() const;
+  bool panel_covers_play() const;
   void count_new_kills();
   void count_new_headshots();
   void leave_to_menu();
@@ -159,6 +176,8 @@ class campaign_manager {
   int shot_of_last_kills_ = -1;
   int kills_of_that_shot_ = 0;
   bool claimed_ = false;
+  // The rifle rig whose scope and HUD give way to the panels.
+  engine::comp_ref<UI_wan_jia> rig_;
 };
 
 template <class T>
@@ -190,6 +209,9 @@ void campaign_manager::describe_common(engine::class_builder<T>& b) {
       .field("ren_wu_dao_ji_shi_qi_Text", &M::ren_wu_dao_ji_shi_qi_Text)
       .field("jia_zai_jin_du", &M::jia_zai_jin_du)
       .field("Example_", &M::Example_)
+      .field("you_xi_ren_wu_lie_biao", &M::you_xi_ren_wu_lie_biao)
+      .field("ji_shi_qi_bei_jing", &M::ji_shi_qi_bei_jing)
+      .field("zan_ting_an_niu", &M::zan_ting_an_niu)
       .field("yi_wai_ji_sha_de_fen", &M::yi_wai_ji_sha_de_fen)
       .field("yi_dong_ji_sha_de_fen", &M::yi_dong_ji_sha_de_fen)
       .field("yi_dong_bao_tou_de_fen", &M::yi_dong_bao_tou_de_fen)

@@ -49,7 +49,7 @@ void notice(engine::object& who, engine::vec3 corpse, int corpses) {
 
 }  // namespace
 
-void campaign_manager::campaign_step() {
+void campaign_manager::mission_loop() {
   // 1. A video watched to the end pays out.
   if (c_.kan_wan_guang_gao_huo_de_jiang_li) {
     video_claim();

@@ -46,7 +46,7 @@ void campaign_manager::attach_guide(std::vector<engine::obj_ref>* pages, int* ne
   guide_next_ = next_page;
 }
 
-void campaign_manager::campaign_setup() {
+void campaign_manager::set_up_level() {
   // 1-3. Nothing of an earlier run survives, in this manager or in its counters.
   c_.kan_wan_guang_gao_huo_de_jiang_li = false;
   jie_shu_qian_ji_sha_shu_liang = zui_zhong_de_fen_shu_zi = 0;

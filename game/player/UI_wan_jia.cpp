@@ -308,8 +308,12 @@ void UI_wan_jia::setup() {
   if (wan_jia_mo_xing) wan_jia_mo_xing->set_local_euler_angles(vec3(start[0], start[1], 0.0f));
   X_xuan_zhuan = start[0];
   Y_xuan_zhuan = start[1];
+  // The desktop's mouse look starts from the same framed view: from the horizon, the first frame
+  // of play would snap the view away from what the briefing showed.
+  camAng = vec3(start[0], start[1], 0.0f);
   show_scheme_controls();
   find_feedback_parts();
+  find_hud_parts();
   shake_left_ = 0.0f;
 }
 
@@ -331,7 +335,8 @@ void UI_wan_jia::show_scheme_controls() {
         &an_xia_zhong_xin})
     if (!touch) rig::show(*control, false);
   key_legend_ = _Canvas ? _Canvas->child("jian_pan_tu_li") : nullptr;
-  rig::show(key_legend_, !touch);
+  legend_wanted_ = !touch;
+  rig::show(key_legend_, legend_wanted_);
 }
 
 void UI_wan_jia::step() {
@@ -355,6 +360,7 @@ void UI_wan_jia::step() {
   alarm_step();
   // Beyond the twelve steps: what the player is told about the frame's shot, reload and kills.
   feedback_step();
+  hud_step();
   publish_look_scale();
 }
 

@@ -208,6 +208,13 @@ class UI_wan_jia : public engine::component_of<UI_wan_jia> {
   static void shake_view(engine::vec3 where, float strength);
   /// Turns the view so that the screen centre points at `target`, outside the limits if need be.
   bool aim_at(engine::vec3 target);
+  /// A panel over play (the briefing, the pause, a failure, the settlement) is up or gone: while it
+  /// is up the scope is down and the rig's HUD hidden behind it. The level's manager says so.
+  void cover_play(bool covered);
+  /// The breath left to hold, 1 (a full breath) to 0, and the share of the harder sway after it
+  /// still to come, 0 when the breath is back (UI_wan_jia_breath.cpp).
+  float breath_left() const;
+  float breath_recovery_left() const;
 
  private:
   // The frame's steps, in their order.
@@ -240,6 +247,15 @@ class UI_wan_jia : public engine::component_of<UI_wan_jia> {
 
   /// Shows the on-screen controls of the scheme in play only: touch buttons, or the desktop's key legend.
   void show_scheme_controls();
+  /// Shows or hides what the scope puts on the screen (its overlay and lens picture, the touch dial)
+  /// and the rifle it hides, and gives the camera that view's field of view and near clip.
+  void show_scope_view(bool up);
+  /// Brings the scope down in this frame, without the rifle's slide back to the hip.
+  void lower_scope_at_once();
+  /// The scope's readouts beside the lens (the desktop's magnification, the breath meter) and the
+  /// HUD pieces that give way to the scope or to a panel over play (UI_wan_jia_hud.cpp).
+  void find_hud_parts();
+  void hud_step();
   /// The breathing sway's amplitude this frame as a share of the usual one: 0 while the breath is
   /// held, more than 1 while it comes back (UI_wan_jia_breath.cpp).
   float sway_scale();
@@ -255,8 +271,12 @@ class UI_wan_jia : public engine::component_of<UI_wan_jia> {
   engine::vec3 view_shake();
 
   engine::comp_ref<engine::animator> rifle_animator_;
-  // The desktop's legend of keys, shown and hidden with F1.
+  // The desktop's legend of keys, shown and hidden with F1 (and out of the way while scoped).
   engine::obj_ref key_legend_;
+  bool legend_wanted_ = false;
+  // The scope's readouts, and whether a panel covers play.
+  engine::obj_ref zoom_readout_, breath_meter_, breath_fill_, breath_label_;
+  bool play_covered_ = false;
   // A blast's shake of the view: where it went off, how hard, how long it still runs, and its own
   // clock (the shake must not draw on the game's random numbers).
   static inline engine::vec3 shake_at_{0.0f};

@@ -29,6 +29,10 @@ bool UI_wan_jia::breath_held_by_player() const {
   return false;
 }
 
+float UI_wan_jia::breath_left() const { return std::clamp(1.0f - breath_held_for_ / longest_hold, 0.0f, 1.0f); }
+
+float UI_wan_jia::breath_recovery_left() const { return std::clamp(breath_recovery_ / recovery_seconds, 0.0f, 1.0f); }
+
 float UI_wan_jia::sway_scale() {
   const float dt = frame_time();
   rig::show(breath_button_, dan_li::shou_ji_dian_nao && M_Z_zhuang_tao && !miao_zhun_K);

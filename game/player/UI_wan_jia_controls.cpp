@@ -78,7 +78,7 @@ void UI_wan_jia::touch_buttons_step() {
 void UI_wan_jia::desktop_step() {
   const engine::input_state& in = world().input;
   if (in.key_pressed("S")) dan_li::jia_zai_chuang_jing("UI_jie_miao");
-  if (engine::object* legend = key_legend_.get(); legend && in.key_pressed("F1")) legend->set_active(!legend->active_self());
+  if (key_legend_ && in.key_pressed("F1")) legend_wanted_ = !legend_wanted_;
   // A panel freezes the desktop scheme as it freezes the touch controls: the mouse, the trigger and
   // the keys wait until it closes.
   const bool play_open = !dan_li::kai_qi_jie_mian_cao_zuo;

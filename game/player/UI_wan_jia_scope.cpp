@@ -64,20 +64,40 @@ float UI_wan_jia::Angle(vec3 cen, vec3 first, vec3 second) {
   return std::acos(c) * 180.0f / 3.1415927f;
 }
 
+void UI_wan_jia::show_scope_view(bool up) {
+  rig::show(hu_bian_tu_mo_xingXX, up);
+  rig::show(bei_jing_tu, up);
+  // The dial is a touch control; the desktop's wheel and keys are read out beside the lens instead.
+  rig::show(bei_shu_tiao_jie, up && dan_li::shou_ji_dian_nao);
+  rig::show(qiang, !up);
+  if (up) show_zoom_on_dial();
+  if (engine::camera* cam = view_camera()) {
+    cam->field_of_view = up ? scope_field_of_view(bei_jin_xuan_zhuan) : static_cast<float>(mo_ren_bei_shu);
+    cam->near_clip = up ? scope_near_clip : hip_near_clip;
+  }
+}
+
+void UI_wan_jia::lower_scope_at_once() {
+  show_scope_view(false);
+  guan_bi_hu_xi = false;
+  miao_zhun_K = false;
+  M_Z_zhuang_tao = false;
+  // What the right button last asked is spent: the scope waits for a new press once play is back.
+  scope_wish_ = -1;
+  lower_after_raise_ = false;
+  engine::object* rifle = qiang.get();
+  if (engine::object* hip = qiang_wei_zi.get(); rifle && hip) {
+    rifle->set_local_position(hip->local_position());
+    rifle->set_local_rotation(hip->local_rotation());
+  }
+}
+
 void UI_wan_jia::miao_zhun() {
   engine::object* rifle = qiang.get();
-  engine::camera* cam = view_camera();
   const float f = rig::capped(8.0f * frame_time());
   if (M_Z_zhuang_tao) {
-    if (cam) {
-      cam->field_of_view = static_cast<float>(mo_ren_bei_shu);
-      cam->near_clip = hip_near_clip;
-    }
-    rig::show(hu_bian_tu_mo_xingXX, false);
-    rig::show(bei_jing_tu, false);
-    rig::show(bei_shu_tiao_jie, false);
+    show_scope_view(false);
     guan_bi_hu_xi = false;
-    rig::show(qiang, true);
     engine::object* hip = qiang_wei_zi.get();
     if (!rifle || !hip) {
       miao_zhun_K = false;
@@ -98,17 +118,9 @@ void UI_wan_jia::miao_zhun() {
   if (rifle && scoped) rifle->set_local_position(engine::lerp_clamped(rifle->local_position(), scoped->local_position(), f));
   // Without a rifle or a scoped pose there is nothing to bring to the eye: the scope simply comes up.
   if (!rifle || !scoped || rifle->local_position().z < -0.2f) {
-    rig::show(hu_bian_tu_mo_xingXX, true);
-    rig::show(qiang, false);
-    rig::show(bei_jing_tu, true);
-    rig::show(bei_shu_tiao_jie, true);
-    show_zoom_on_dial();
+    show_scope_view(true);
     miao_zhun_K = false;
     M_Z_zhuang_tao = true;
-    if (cam) {
-      cam->field_of_view = scope_field_of_view(bei_jin_xuan_zhuan);
-      cam->near_clip = scope_near_clip;
-    }
     if (rifle && scoped) {
       rifle->set_local_position(scoped->local_position());
       rifle->set_local_rotation(scoped->local_rotation());

@@ -42,6 +42,7 @@ class QuickChain : public ::testing::TestWithParam<chain> {};
 TEST_P(QuickChain, CountsKillsWithinEightSecondsOfTheLast) {
   const chain c = GetParam();
   level<GM_HB> l(c.level);
+  l.play();
   float now = 0.0f;
   for (const auto& [second, count] : c.at) {
     l.seconds(second - now);

@@ -1,6 +1,7 @@
 // Scope, zoom and breathing sway: the field of view by zoom, the dial and the keys, the recoil kick.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "engine/components/ui_rect.h"
@@ -281,6 +282,82 @@ TEST(RifleScope, AHeldBreathStillsTheSwayThenItComesBackStrongerAndSettles) {
     sway_over(60);
     EXPECT_LT(sway_over(150), 1.1f * usual) << "and settles";
   }
+}
+
+// The desktop scheme draws no touch dial in the scope; a readout beside the lens says the
+// magnification the view has, however the zoom was set (the wheel, Q or E).
+TEST(RifleScope, TheDesktopScopeReadsItsMagnificationBesideTheLensInsteadOfADial) {
+  rifle_world rw;
+  game::dan_li::shou_ji_dian_nao = false;
+  ASSERT_EQ(rw.build(rifle_test::rig_scene()), "");
+  engine::object& readout = rw.obj("bei_shu_du_shu");
+  EXPECT_FALSE(readout.active_self()) << "no readout at the hip";
+  rw.w->input.mouse_down(1);
+  rw.frames_until([&] { return rw.rig().M_Z_zhuang_tao; }, 120);
+  ASSERT_TRUE(rw.rig().M_Z_zhuang_tao);
+  EXPECT_FALSE(rw.obj("bei_shu_tiao_jie").active_self()) << "the touch dial";
+  const auto reads = [&](const char* after) {
+    char want[16];
+    std::snprintf(want, sizeof want, "%.1fx", static_cast<double>(63.0f / rw.fov()));
+    EXPECT_TRUE(readout.active());
+    EXPECT_EQ(readout.get<engine::ui_text>()->text, want) << after;
+  };
+  reads("the raise");
+  EXPECT_EQ(readout.get<engine::ui_text>()->text, "3.5x");
+  rw.w->input.scroll = 4.0f;
+  rw.frames(1);
+  reads("the wheel");
+  for (const char* key : {"E", "Q", "E"}) {
+    rw.w->input.key_down(key);
+    rw.frames(1);
+    rw.w->input.key_up(key);
+    rw.frames(1);
+    reads(key);
+  }
+  rw.w->input.scroll = 20.0f;
+  rw.frames(1);
+  EXPECT_EQ(readout.get<engine::ui_text>()->text, "21.0x");
+  rw.w->input.mouse_up(1);
+  rw.frames_until([&] { return !rw.rig().M_Z_zhuang_tao; }, 120);
+  EXPECT_FALSE(readout.active());
+  game::dan_li::shou_ji_dian_nao = true;
+}
+
+// Beside the lens, in both schemes, a meter shows the breath left to hold (three seconds of it) and
+// then the harder sway after it, filling back in another colour until the breath is back.
+TEST(RifleScope, TheBreathMeterShowsTheHeldBreathLeftAndTheHarderSwayAfterIt) {
+  for (const bool touch : {false, true}) {
+    SCOPED_TRACE(touch ? "touch" : "desktop");
+    rifle_world rw;
+    game::dan_li::shou_ji_dian_nao = touch;
+    ASSERT_EQ(rw.build(rifle_test::rig_scene()), "");
+    engine::object& meter = rw.obj("ping_xi_biao");
+    auto& bar = *rw.obj("ping_xi_liang").get<engine::ui_image>();
+    rw.frames(15);
+    EXPECT_FALSE(meter.active()) << "no meter at the hip";
+    raise_scope(rw);
+    rw.frames(1);
+    ASSERT_TRUE(meter.active());
+    EXPECT_FLOAT_EQ(bar.fill_amount, 1.0f) << "a full breath";
+    const engine::vec4 calm = bar.color;
+    if (touch) rw.touch(5, rw.point_of("ping_xi_an_niu"));
+    else rw.w->input.key_down("LeftShift");
+    rw.frames(90);
+    EXPECT_NEAR(bar.fill_amount, 0.5f, 0.03f) << "half the breath held";
+    rw.frames(92);
+    EXPECT_NEAR(bar.fill_amount, 0.0f, 0.04f) << "out of breath, still holding the key";
+    EXPECT_NE(bar.color, calm) << "the harder sway shows in another colour";
+    EXPECT_EQ(rw.obj("ping_xi_biao").child("wen_zi")->get<engine::ui_text>()->text, "换气");
+    rw.frames(60);
+    EXPECT_GT(bar.fill_amount, 0.3f);
+    EXPECT_LT(bar.fill_amount, 0.7f);
+    if (touch) rw.w->input.touch_up(5);
+    else rw.w->input.key_up("LeftShift");
+    rw.frames(70);
+    EXPECT_FLOAT_EQ(bar.fill_amount, 1.0f) << "the breath is back";
+    EXPECT_EQ(bar.color, calm);
+  }
+  game::dan_li::shou_ji_dian_nao = true;
 }
 
 }  // namespace

@@ -94,16 +94,24 @@ TEST(RifleSetup, TheLevelCodePlacesTheStartView) {
   }
 }
 
-TEST(RifleSetup, DesktopLooksFromZeroWithTheCursorLocked) {
-  rifle_world rw;
-  dan_li::shou_ji_dian_nao = false;
-  ASSERT_EQ(rw.build(rifle_test::rig_scene()), "");
-  EXPECT_TRUE(rw.w->input.cursor_locked);
-  EXPECT_EQ(rw.rig().camAng, engine::vec3(0.0f));
-  // The first open frame takes the look from the mouse angles, not the level's start view.
-  const engine::vec3 e = rw.rig().wan_jia_mo_xing->local_euler_angles();
-  EXPECT_NEAR(engine::delta_angle(0.0f, e.x), 0.0f, 1e-3f);
-  EXPECT_NEAR(engine::delta_angle(0.0f, e.y), 0.0f, 1e-3f);
+// The desktop's mouse look starts from the level's framed view too: the first frame in which play is
+// open takes the look from the mouse angles, and they hold that view, not the horizon.
+TEST(RifleSetup, DesktopLooksFromTheLevelsStartViewWithTheCursorLocked) {
+  for (const int level_code : {0, 20}) {
+    SCOPED_TRACE("level code " + std::to_string(level_code));
+    rifle_world rw;
+    dan_li::shou_ji_dian_nao = false;
+    dan_li::dang_qian_guan_ka = level_code;
+    ASSERT_EQ(rw.build(rifle_test::rig_scene()), "");
+    EXPECT_TRUE(rw.w->input.cursor_locked);
+    const engine::vec3 start = level_code < 20 ? engine::vec3(15, -15, 0) : engine::vec3(20, 2, 0);
+    EXPECT_EQ(rw.rig().camAng, start);
+    rw.frames(1);
+    const engine::vec3 e = rw.rig().wan_jia_mo_xing->local_euler_angles();
+    EXPECT_NEAR(engine::delta_angle(start.x, e.x), 0.0f, 0.5f);
+    EXPECT_NEAR(engine::delta_angle(start.y, e.y), 0.0f, 0.5f);
+  }
+  dan_li::shou_ji_dian_nao = true;
 }
 
 TEST(RifleSetup, EmptyModelAndSoundSlotsLeaveARigThatStillWorks) {

@@ -70,13 +70,26 @@ void PrintTo(const start& s, std::ostream* os) { *os << s.scene << " level " << 
 
 class StartView : public ::testing::TestWithParam<start> {};
 
+// The scene as a player who has seen the guide meets it: the briefing comes first.
+std::string load(game_test::game_world& w, const start& p) {
+  game::dan_li::dang_qian_guan_ka = p.level;
+  game::dan_li::shou_ji_dian_nao = p.touch;
+  game::dan_li::you_xi_ci_shu = 1;
+  return w.w->load_scene_now(p.scene);
+}
+
+// Confirms a campaign level's briefing; false where the scene has none.
+bool confirm_briefing(game_test::game_world& w) {
+  engine::object* ok = w.scene().find_path("ren_wu_ui/ren_wu__mian_ban/que_ren_an_niu");
+  if (!ok || !ok->active()) return false;
+  ok->get<engine::ui_button>()->press();
+  return true;
+}
+
 TEST_P(StartView, ThePostShowsAtMostAsAStripAlongTheBottomEdge) {
   const start& p = GetParam();
   game_test::game_world w;
-  game::dan_li::dang_qian_guan_ka = p.level;
-  game::dan_li::shou_ji_dian_nao = p.touch;
-  game::dan_li::you_xi_ci_shu = 1;  // a player who has seen the guide: the briefing comes first
-  ASSERT_EQ(w.w->load_scene_now(p.scene), "");
+  ASSERT_EQ(load(w, p), "");
   const auto check = [&](const char* when) {
     const post_in_view seen = measure(w.scene());
     EXPECT_LE(seen.lower_half_share, 0.02f) << when << ": the post fills " << seen.lower_half_share * 100.0f
@@ -88,11 +101,33 @@ TEST_P(StartView, ThePostShowsAtMostAsAStripAlongTheBottomEdge) {
   w.frames(59);
   check("a second in");
   // A campaign level opens behind its briefing; confirming it hands the view to the player's scheme.
-  if (engine::object* ok = w.scene().find_path("ren_wu_ui/ren_wu__mian_ban/que_ren_an_niu"); ok && ok->active()) {
-    ok->get<engine::ui_button>()->press();
+  if (confirm_briefing(w)) {
     w.frames(30);
     check("just after the briefing");
   }
+}
+
+// The view the level frames at its start (looking down on the place, turned toward it) is the view
+// play opens on, in both schemes: confirming the briefing never snaps it to the horizon.
+TEST_P(StartView, PlayOpensOnTheLevelsFramedView) {
+  const start& p = GetParam();
+  game_test::game_world w;
+  ASSERT_EQ(load(w, p), "");
+  const vec3 framed = p.level < 20 ? vec3(15, -15, 0) : vec3(20, 2, 0);
+  const auto check = [&](const char* when) {
+    const engine::object* body = w.scene().find_path("wan_jia/wan_jia_mo_xing");
+    ASSERT_NE(body, nullptr);
+    const vec3 e = body->local_euler_angles();
+    EXPECT_NEAR(engine::delta_angle(framed.x, e.x), 0.0f, 0.5f) << when << ": pitch";
+    EXPECT_NEAR(engine::delta_angle(framed.y, e.y), 0.0f, 0.5f) << when << ": yaw";
+  };
+  w.frames(1);
+  check("the first frame");
+  if (confirm_briefing(w)) {
+    w.frames(30);
+    check("just after the briefing");
+  }
+  game::dan_li::shou_ji_dian_nao = true;
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, StartView,
