@@ -13,6 +13,7 @@ std::optional<int> read_run_flags(const std::vector<std::string>& args, run_flag
   CLI::App cli("A sniper game: a window by default, or headless and scripted with --headless", "sniper");
   long long frames = 600;
   int level = 0;
+  cli.set_version_flag("--version", "sniper " SNIPER_VERSION, "print the game's version and exit");
   cli.add_flag("--headless", f.headless, "run without a window (needs --scene)");
   cli.add_option("--scene", f.scene, "scene to load from content/scenes (window default: UI_jie_miao, the main menu)");
   cli.add_option("--level", level, "level code set before the scene loads, as the menu would");

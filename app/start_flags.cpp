@@ -1,6 +1,5 @@
 #include "app/start_flags.h"
 
-#include <iostream>
 
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
@@ -35,10 +34,7 @@ std::optional<int> parse_command_line(CLI::App& cli, const std::vector<std::stri
   try {
     cli.parse(reversed);
   } catch (const CLI::ParseError& e) {
-    if (e.get_exit_code() == 0) {
-      std::cout << cli.help();
-      return 0;
-    }
+    if (e.get_exit_code() == 0) return cli.exit(e);  // --help or --version, on standard output
     return fail(e.what());
   }
   return std::nullopt;

@@ -1,6 +1,7 @@
 # Builds the .deb from a finished build and fails when it would not install and run from /usr on a
 # bare Debian system: a dependency the game opens at run time missing, a content file left out, the
 # .desktop file naming a program or an icon the package does not ship, or files a player cannot read.
+# It must also pass lintian with no error or warning, and its AppStream metadata must validate.
 #   cmake -DCPACK=<cpack> -DCONFIG=<build>/CPackConfig.cmake -DWORK=<scratch folder>
 #         -DSOURCE_DIR=<repository> -DWINDOW=<ON if the window is built> -P package_contents.cmake
 cmake_minimum_required(VERSION 3.25)
@@ -67,9 +68,9 @@ foreach(line ${listing})
     continue()
   endif()
   list(APPEND shipped ${path})
-  if(path STREQUAL "usr/bin/sniper" OR mode MATCHES "^d")
+  if(path STREQUAL "usr/games/sniper" OR mode MATCHES "^d")
     set(want drwxr-xr-x)
-    if(path STREQUAL "usr/bin/sniper")
+    if(path STREQUAL "usr/games/sniper")
       set(want -rwxr-xr-x)
     endif()
   else()
@@ -80,8 +81,10 @@ foreach(line ${listing})
   endif()
 endforeach()
 
-# The game reads every content file from /usr/share/sniper/content; none may stay behind.
+# The game reads every content file from /usr/share/sniper/content; none may stay behind (the
+# authors' notes, *.md, are not for players).
 file(GLOB_RECURSE content RELATIVE ${SOURCE_DIR}/content ${SOURCE_DIR}/content/*)
+list(FILTER content EXCLUDE REGEX "\\.md$")
 foreach(file ${content})
   if(NOT "usr/share/sniper/content/${file}" IN_LIST shipped)
     list(APPEND faults "content/${file} is not in the package")
@@ -96,13 +99,49 @@ else()
   file(STRINGS ${SOURCE_DIR}/packaging/sniper.desktop icon REGEX "^Icon=")
   string(REGEX REPLACE "^Exec=([^ ]+).*$" "\\1" exec "${exec}")
   string(REGEX REPLACE "^Icon=" "" icon "${icon}")
-  if(NOT "usr/bin/${exec}" IN_LIST shipped)
-    list(APPEND faults "sniper.desktop starts \"${exec}\", which the package does not put in /usr/bin")
+  if(NOT "usr/games/${exec}" IN_LIST shipped)
+    list(APPEND faults "sniper.desktop starts \"${exec}\", which the package does not put in /usr/games")
   endif()
   set(icons ${shipped})
   list(FILTER icons INCLUDE REGEX "^usr/share/icons/hicolor/[^/]+/apps/${icon}\\.(svg|png)$")
   if(icons STREQUAL "")
     list(APPEND faults "sniper.desktop shows the icon \"${icon}\", which the package does not install")
+  endif()
+endif()
+
+# What a distribution asks of a package: a manual page, the licence, a changelog, a maintainer one
+# can write to, stripped programs (lintian says which), and metadata a software centre can list.
+foreach(path usr/share/man/man6/sniper.6.gz usr/share/doc/sniper/copyright usr/share/doc/sniper/changelog.gz)
+  if(NOT path IN_LIST shipped)
+    list(APPEND faults "no ${path}")
+  endif()
+endforeach()
+find_program(LINTIAN lintian)
+if(NOT LINTIAN)
+  list(APPEND faults "lintian is not installed (scripts/install-deps installs it)")
+else()
+  execute_process(COMMAND ${LINTIAN} --no-cfg --tag-display-limit 0 ${debs} OUTPUT_VARIABLE lint ERROR_VARIABLE lint_err)
+  string(REGEX MATCHALL "(^|\n)[EW]: [^\n]*" complaints "${lint}")
+  foreach(line ${complaints})
+    string(STRIP "${line}" line)
+    list(APPEND faults "lintian: ${line}")
+  endforeach()
+endif()
+set(metainfo ${shipped})
+list(FILTER metainfo INCLUDE REGEX "^usr/share/metainfo/[^/]+\\.metainfo\\.xml$")
+list(LENGTH metainfo metainfo_count)
+find_program(APPSTREAMCLI appstreamcli)
+if(NOT metainfo_count EQUAL 1)
+  list(APPEND faults "want one usr/share/metainfo/*.metainfo.xml, the package has ${metainfo_count}")
+elseif(NOT APPSTREAMCLI)
+  list(APPEND faults "appstreamcli is not installed (scripts/install-deps installs it)")
+else()
+  file(MAKE_DIRECTORY ${WORK}/unpacked)
+  execute_process(COMMAND dpkg-deb -x ${debs} ${WORK}/unpacked)
+  execute_process(COMMAND ${APPSTREAMCLI} validate --no-net ${WORK}/unpacked/${metainfo}
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  if(NOT rc EQUAL 0 OR out MATCHES "(^|\n)[EW]: ")
+    list(APPEND faults "appstreamcli validate ${metainfo}:\n${out}")
   endif()
 endif()
 
