@@ -14,12 +14,30 @@ using engine::vec3;
 using engine::vec4;
 
 namespace {
-// The look of the outdoors: one sun high in the south-west, sky and ground bounce light.
-const vec3 sun_direction = glm::normalize(vec3(-0.45f, 0.75f, -0.35f));
-const vec3 sun_color(1.0f, 0.95f, 0.85f);
-const vec3 sky_ambient(0.42f, 0.47f, 0.55f);
-const vec3 ground_ambient(0.25f, 0.23f, 0.2f);
-constexpr float fog_density = 0.0016f;
+// A scene without a look of its own: one sun high in the south-west, sky and ground bounce light,
+// and a sky tinted by the camera's clear colour.
+engine::outdoor_look clear_colour_look(vec4 clear) {
+  engine::outdoor_look l;
+  l.sun_direction = glm::normalize(vec3(-0.45f, 0.75f, -0.35f));
+  l.sun_color = vec3(1.0f, 0.95f, 0.85f);
+  l.sun_disc = vec3(1.0f, 0.9f, 0.7f);
+  l.sky_ambient = vec3(0.42f, 0.47f, 0.55f);
+  l.ground_ambient = vec3(0.25f, 0.23f, 0.2f);
+  l.sky_zenith = vec3(clear) * vec3(0.62f, 0.75f, 0.95f);
+  l.sky_horizon = glm::mix(vec3(clear), vec3(0.92f, 0.93f, 0.95f), 0.45f);
+  // Below the horizon, beyond the terrain, lies hazy distant land rather than more sky.
+  l.far_ground = glm::mix(l.sky_horizon, vec3(0.4f, 0.52f, 0.32f), 0.55f);
+  l.fog_color = l.sky_horizon;
+  l.fog_density = 0.0016f;
+  return l;
+}
+
+const vec4 default_clear(0.55f, 0.7f, 0.9f, 1.0f);
+
+// The light that falls on open water from above, under a look and under the clear afternoon.
+vec3 light_from_above(const engine::outdoor_look& l) {
+  return l.sky_ambient + l.sun_color * std::max(l.sun_direction.y, 0.0f);
+}
 }  // namespace
 
 scene_renderer::~scene_renderer() {
@@ -196,7 +214,7 @@ void scene_renderer::draw_terrain(const engine::frame_picture& picture) {
   std::erase_if(terrain_, [](const auto& kv) { return !kv.second.seen; });
 }
 
-void scene_renderer::draw_sky(const glm::mat4& view_projection, float radius, vec3 zenith, vec3 horizon) {
+void scene_renderer::draw_sky(const glm::mat4& view_projection, float radius, const engine::outdoor_look& look) {
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glEnable(GL_DEPTH_CLAMP);
@@ -206,17 +224,18 @@ void scene_renderer::draw_sky(const glm::mat4& view_projection, float radius, ve
   sky_.set("u_view_projection", view_projection);
   sky_.set("u_eye", eye_);
   sky_.set("u_radius", radius);
-  sky_.set("u_zenith", zenith);
-  sky_.set("u_horizon", horizon);
-  // Below the horizon, beyond the terrain, lies hazy distant land rather than more sky.
-  sky_.set("u_ground", glm::mix(horizon, vec3(0.4f, 0.52f, 0.32f), 0.55f));
-  sky_.set("u_sun_direction", sun_direction);
+  sky_.set("u_zenith", look.sky_zenith);
+  sky_.set("u_horizon", look.sky_horizon);
+  sky_.set("u_ground", look.far_ground);
+  sky_.set("u_sun_direction", look.sun_direction);
+  sky_.set("u_sun_disc", look.sun_disc);
   sky_dome_.draw();
   sun_.use();
   sun_.set("u_view_projection", view_projection);
   sun_.set("u_eye", eye_);
   sun_.set("u_radius", radius);
-  sun_.set("u_sun_direction", sun_direction);
+  sun_.set("u_sun_direction", look.sun_direction);
+  sun_.set("u_sun_disc", look.sun_disc);
   // Eight degrees out the disc has faded below one step of an 8-bit colour.
   sun_.set("u_half_size", 0.14f);
   glEnable(GL_BLEND);
@@ -278,11 +297,11 @@ void scene_renderer::draw(const engine::frame_picture& picture, const engine::as
                           int height, float dt, const std::function<void()>& occluders) {
   forget_scene(picture.scene_serial);
   const engine::picture_camera& cam = picture.camera;
-  const vec4 clear = cam.present ? cam.clear_color : vec4(0.55f, 0.7f, 0.9f, 1.0f);
-  const vec3 zenith = vec3(clear) * vec3(0.62f, 0.75f, 0.95f);
-  const vec3 horizon = glm::mix(vec3(clear), vec3(0.92f, 0.93f, 0.95f), 0.45f);
+  const engine::outdoor_look afternoon = clear_colour_look(cam.present ? cam.clear_color : default_clear);
+  const engine::outdoor_look& look = picture.look ? *picture.look : afternoon;
   glViewport(0, 0, width, height);
   if (!cam.present) {
+    const vec3 horizon = look.sky_horizon;
     glClearColor(horizon.x, horizon.y, horizon.z, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     return;
@@ -312,25 +331,38 @@ void scene_renderer::draw(const engine::frame_picture& picture, const engine::as
   glEnable(GL_CULL_FACE);
   lit_.use();
   lit_.set("u_view_projection", view_projection);
-  lit_.set("u_sun_direction", sun_direction);
-  lit_.set("u_sun_color", sun_color);
-  lit_.set("u_sky_ambient", sky_ambient);
-  lit_.set("u_ground_ambient", ground_ambient);
+  lit_.set("u_sun_direction", look.sun_direction);
+  lit_.set("u_sun_color", look.sun_color);
+  lit_.set("u_sky_ambient", look.sky_ambient);
+  lit_.set("u_ground_ambient", look.ground_ambient);
   lit_.set("u_camera", eye_);
-  lit_.set("u_fog_color", horizon);
-  lit_.set("u_fog_density", fog_density);
+  lit_.set("u_fog_color", look.fog_color);
+  lit_.set("u_fog_density", look.fog_density);
   // Nearest first: what stands in front (the rifle, a wall) hides what is behind it before that is
   // shaded, and the terrain, behind nearly everything, comes last.
   std::sort(opaque_.begin(), opaque_.end(), [](const item& a, const item& b) { return a.distance < b.distance; });
   draw_items(opaque_, false);
   // Water lies over the river bed, so it goes before the terrain and hides the bed unshaded.
   water_clock_ += dt;
-  water_.draw(water_sheets_, {view_projection, eye_, sun_direction, zenith, horizon, fog_density, water_clock_});
+  water_light light;
+  light.view_projection = view_projection;
+  light.camera = eye_;
+  light.sun_direction = look.sun_direction;
+  light.zenith = look.sky_zenith;
+  light.horizon = look.sky_horizon;
+  light.fog_color = look.fog_color;
+  light.fog_density = look.fog_density;
+  light.time = water_clock_;
+  if (picture.look) {
+    light.glint = look.sun_disc;
+    light.body_light = light_from_above(look) / light_from_above(afternoon);
+  }
+  water_.draw(water_sheets_, light);
   lit_.use();
   draw_terrain(picture);
   // Last of the solid world, so only pixels nothing covered are shaded; the dome lies beyond the far
   // plane, and depth clamping keeps it unclipped at the far plane's depth.
-  draw_sky(view_projection, 2.0f * cam.far_clip, zenith, horizon);
+  draw_sky(view_projection, 2.0f * cam.far_clip, look);
 
   lit_.use();
   glEnable(GL_BLEND);

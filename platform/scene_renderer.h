@@ -1,6 +1,7 @@
 #pragma once
 // Draws the 3D part of a frame picture as its camera sees it: sky, terrain, open water, primitive
-// shapes, models and posed figures lit by one sun with ambient light and distance fog, transparent
+// shapes, models and posed figures lit by one sun with ambient light and distance fog (the scene's
+// outdoor look, or a clear afternoon under the camera's clear colour), transparent
 // visuals blended after the solid world, and particle emitters as soft billboards. Models, figures and
 // pose sets are read from the asset library by the paths the picture names.
 #include <functional>
@@ -70,7 +71,7 @@ class scene_renderer {
   const figure_pose* pose_of(const engine::asset_library& assets, const std::string& set, const std::string& name);
   void draw_items(std::vector<item>& items, bool blended);
   void draw_terrain(const engine::frame_picture& picture);
-  void draw_sky(const glm::mat4& view_projection, float radius, engine::vec3 zenith, engine::vec3 horizon);
+  void draw_sky(const glm::mat4& view_projection, float radius, const engine::outdoor_look& look);
   void draw_particles(const engine::frame_picture& picture, const glm::mat4& view, const glm::mat4& view_projection,
                       float dt);
 

@@ -75,12 +75,13 @@ uniform vec3 u_zenith;
 uniform vec3 u_horizon;
 uniform vec3 u_ground;
 uniform vec3 u_sun_direction;
+uniform vec3 u_sun_disc;
 out vec3 v_color;
 void main() {
   vec3 d = normalize(a_direction);
   vec3 c = d.y >= 0.0 ? mix(u_horizon, u_zenith, pow(d.y, 0.6)) : mix(u_horizon, u_ground, clamp(-d.y * 25.0, 0.0, 1.0));
   float s = max(dot(d, u_sun_direction), 0.0);
-  c += vec3(1.0, 0.9, 0.7) * (pow(s, 12.0) * 0.15);
+  c += u_sun_disc * (pow(s, 12.0) * 0.15);
   v_color = c;
   gl_Position = u_view_projection * vec4(u_eye + d * u_radius, 1.0);
 }
@@ -117,9 +118,10 @@ void main() {
 
 inline constexpr const char* sun_fragment = R"(#version 330 core
 in vec2 v_offset;
+uniform vec3 u_sun_disc;
 out vec4 o_color;
 void main() {
-  o_color = vec4(vec3(1.0, 0.9, 0.7) * (2.0 * exp2(-432.8 * dot(v_offset, v_offset))), 1.0);
+  o_color = vec4(u_sun_disc * (2.0 * exp2(-432.8 * dot(v_offset, v_offset))), 1.0);
 }
 )";
 

@@ -21,6 +21,9 @@ uniform vec4 u_color;
 uniform vec3 u_sun_direction;
 uniform vec3 u_zenith;
 uniform vec3 u_horizon;
+uniform vec3 u_fog_color;
+uniform vec3 u_glint;
+uniform vec3 u_body_light;
 uniform float u_fog_density;
 uniform float u_time;
 out vec3 v_color;
@@ -40,11 +43,11 @@ void main() {
   vec3 r = reflect(-v, n);
   vec3 sky = mix(u_horizon, u_zenith, pow(clamp(r.y, 0.0, 1.0), 0.6));
   // The deep colour is lit by the sky above it; the reflection brings the sky itself.
-  vec3 body = u_color.rgb * (0.55 + 0.45 * max(u_sun_direction.y, 0.0));
+  vec3 body = u_color.rgb * u_body_light * (0.55 + 0.45 * max(u_sun_direction.y, 0.0));
   vec3 c = mix(body, sky, clamp(0.12 + fresnel, 0.0, 1.0));
-  c += vec3(1.0, 0.92, 0.75) * (0.9 * pow(max(dot(r, u_sun_direction), 0.0), 90.0));
+  c += u_glint * (0.9 * pow(max(dot(r, u_sun_direction), 0.0), 90.0));
   float fog = 1.0 - exp(-dist * u_fog_density);
-  v_color = mix(c, u_horizon, fog);
+  v_color = mix(c, u_fog_color, fog);
   gl_Position = u_view_projection * w;
 }
 )";
@@ -103,6 +106,9 @@ void water_surface::draw(const std::vector<water_sheet>& sheets, const water_lig
   program_.set("u_sun_direction", light.sun_direction);
   program_.set("u_zenith", light.zenith);
   program_.set("u_horizon", light.horizon);
+  program_.set("u_fog_color", light.fog_color);
+  program_.set("u_glint", light.glint);
+  program_.set("u_body_light", light.body_light);
   program_.set("u_fog_density", light.fog_density);
   program_.set("u_time", light.time);
   // The sheet is seen from above and, from a boat or a bridge's underside, from below.

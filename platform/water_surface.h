@@ -31,6 +31,9 @@ struct water_light {
   engine::vec3 sun_direction{0.0f, 1.0f, 0.0f};
   engine::vec3 zenith{0.3f, 0.45f, 0.8f};
   engine::vec3 horizon{0.8f, 0.85f, 0.9f};
+  engine::vec3 fog_color{0.8f, 0.85f, 0.9f};
+  engine::vec3 glint{1.0f, 0.92f, 0.75f};  // the sun's reflection
+  engine::vec3 body_light{1.0f};           // the deep colour's light against a clear afternoon's
   float fog_density = 0.0f;
   float time = 0.0f;  // seconds; moves the ripples
 };

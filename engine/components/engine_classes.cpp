@@ -4,6 +4,7 @@
 #include "engine/components/audio_source.h"
 #include "engine/components/camera.h"
 #include "engine/components/collider.h"
+#include "engine/components/environment.h"
 #include "engine/components/nav_agent.h"
 #include "engine/components/particle_emitter.h"
 #include "engine/components/rigid_body.h"
@@ -22,6 +23,7 @@ void register_engine_classes(class_registry& registry) {
   registry.add<particle_emitter>("particle_emitter");
   registry.add<audio_source>("audio_source");
   registry.add<camera>("camera");
+  registry.add<environment>("environment");
   registry.add<visual>("visual");
   registry.add<ui_rect>("ui_rect");
   registry.add<ui_text>("ui_text");

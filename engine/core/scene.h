@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/object.h"
+#include "engine/core/outdoor_look.h"
 
 namespace engine {
 
@@ -76,6 +77,10 @@ class scene {
   /// The nearest enabled, solid collider on the ray.
   std::optional<scene_hit> ray_first(vec3 origin, vec3 direction, float max_distance) const;
 
+  /// The outdoors as the latest environment set up in this scene made it; none until one is.
+  const std::optional<outdoor_look>& look() const { return look_; }
+  void set_look(const outdoor_look& l) { look_ = l; }
+
   physics_world& physics() const { return *physics_; }
   nav_mesh& navigation() const { return *nav_mesh_; }
   nav_agents& agents() const { return *agents_; }
@@ -112,6 +117,7 @@ class scene {
   std::vector<component*> services_scratch_;
   std::vector<collider*> colliders_;
   bool any_destroyed_ = false;
+  std::optional<outdoor_look> look_;
   std::unique_ptr<physics_world> physics_;
   std::unique_ptr<nav_mesh> nav_mesh_;
   std::unique_ptr<nav_agents> agents_;

@@ -8,10 +8,12 @@
 // by them is dropped when `scene_serial` changes.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/core/outdoor_look.h"
 #include "engine/picture/canvas_transform.h"
 
 namespace engine {
@@ -120,6 +122,8 @@ struct frame_picture {
   std::uint64_t scene_serial = 0;
   std::uint64_t frame = 0;
   picture_camera camera;
+  /// The scene's outdoor look; without one the presenter makes its sky of the camera's clear colour.
+  std::optional<outdoor_look> look;
   std::vector<draw_item> items;  // in the scene's creation order
   std::vector<terrain_item> terrains;
   std::vector<emitter_item> emitters;
@@ -132,6 +136,7 @@ struct frame_picture {
   void clear() {
     items.clear(), terrains.clear(), emitters.clear(), ui.clear(), sounds.clear();
     camera = picture_camera{};
+    look.reset();
   }
 };
 

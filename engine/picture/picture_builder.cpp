@@ -204,6 +204,7 @@ void picture_builder::fill(world& w, frame_picture& out) {
     out.camera.far_clip = cam->far_clip;
     out.camera.clear_color = cam->clear_color;
   }
+  out.look = s.look();
   add_items(w, out);
   add_ui(w, out);
   add_sounds_and_emitters(w, out);
