@@ -157,6 +157,8 @@ class campaign_manager {
   bool panel_covers_play() const;
   void count_new_kills();
   void count_new_headshots();
+  /// The frame's time for the mission's timers: 0 while a panel holds play.
+  float play_time() const;
   void leave_to_menu();
   void pay(int gold, int diamonds, bool counts_play);
   std::string clock_text() const;

@@ -14,6 +14,7 @@
 #include "game/characters/jing_wei.h"
 #include "game/mission/campaign_manager.h"
 #include "game/mission/campaign_ui.h"
+#include "game/player/play_time.h"
 #include "game/state/dan_li.h"
 
 namespace game {
@@ -153,9 +154,13 @@ void campaign_manager::free_mouse_on_panels() {
   if (!dan_li::shou_ji_dian_nao) host_.world().input.cursor_locked = !panel_up();
 }
 
+float campaign_manager::play_time() const { return game::play_time(host_.world().time.delta); }
+
 void campaign_manager::run_clock() {
   if (static_cast<int>(ren_wu_dao_ji_shi_qi) >= 1) {
-    yi_fen_zhong -= host_.world().time.delta;
+    // The five minutes are minutes of play: the briefing, the guide and the pause cost none of
+    // them, and a failed mission's clock stands where it failed.
+    yi_fen_zhong -= play_time();
     if (yi_fen_zhong <= 0.0f) {
       yi_fen_zhong = 60.0f;
       ren_wu_dao_ji_shi_qi -= 60.0f;

@@ -113,9 +113,10 @@ void campaign_manager::wan_cheng_ji_ci_yi_dong_bao_tou_han_shu(int ren_wu_ji, in
 
 void campaign_manager::count_new_kills() {
   // The chain is as long as the kills that came while its window stayed open, the first included;
-  // a shot that drops two adds both. Once the window closes, the next kill starts a new chain.
+  // a shot that drops two adds both. Once the window closes, the next kill starts a new chain. The
+  // window, like every timer of the mission, stands still while a panel holds play.
   if (kuai_shu_ji_sha_K) {
-    ji_sha_ji_shi_ji -= host_.world().time.delta;
+    ji_sha_ji_shi_ji -= play_time();
     if (ji_sha_ji_shi_ji <= 0.0f) {
       kuai_shu_ji_sha_K = false;
       kuai_shu_ji_sha_shu_liang = 0;
@@ -131,7 +132,7 @@ void campaign_manager::count_new_kills() {
 
 void campaign_manager::count_new_headshots() {
   if (kuai_shu_bao_tou_K) {
-    kuai_shu_bao_tou_ji_shi_qi -= host_.world().time.delta;
+    kuai_shu_bao_tou_ji_shi_qi -= play_time();
     if (kuai_shu_bao_tou_ji_shi_qi <= 0.0f) {
       kuai_shu_bao_tou_K = false;
       kuai_shu_bao_tou_shu_liang = 0;
@@ -256,7 +257,7 @@ void campaign_manager::ji_sha_zhu_yao_mu_biao_han_shu(int na_yi_guan_xing_xing) 
   show(you_xi_gou_3, true);
   colour(you_xi_ren_wu_3.get(), green);
   show(jie_shu_ji_shi_qi, true);
-  jie_shu_dao_ji_shi_shi_jian -= host_.world().time.delta;
+  jie_shu_dao_ji_shi_shi_jian -= play_time();
   if (jie_shu_dao_ji_shi_shi_jian <= 0.0f) {
     if (engine::object* ad = Example_.get()) engine::deliver(*ad, "LoadRewardAd");
     show(jie_suan_jie_mian, true);

@@ -14,6 +14,7 @@
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
+#include "game/player/play_time.h"
 #include "game/player/rig_parts.h"
 #include "game/state/dan_li.h"
 
@@ -170,6 +171,7 @@ int UI_wan_jia::view_row(int level_code) { return std::clamp(level_code, 0, leve
 bool UI_wan_jia::second_campaign(int level_code) { return level_code >= 20; }
 
 float UI_wan_jia::frame_time() const { return world().time.delta; }
+float UI_wan_jia::play_time() const { return game::play_time(frame_time()); }
 
 engine::camera* UI_wan_jia::view_camera() const { return _Camera_.get(); }
 

@@ -243,6 +243,8 @@ class UI_wan_jia : public engine::component_of<UI_wan_jia> {
   void play_impact(const std::vector<engine::obj_ref>& pool, int slot, engine::vec3 point, engine::vec3 normal);
   void alert_near(engine::vec3 point, bool guards, bool main_targets);
   float frame_time() const;
+  /// The frame's time for the rifle's own timers: 0 while a panel holds play.
+  float play_time() const;
   engine::camera* view_camera() const;
 
   /// Shows the on-screen controls of the scheme in play only: touch buttons, or the desktop's key legend.

@@ -30,7 +30,8 @@ int next_slot(int s) { return (s + 1) % pool_size; }
 }  // namespace
 
 void UI_wan_jia::fire_interval_step() {
-  kai_huo_shi_jian += frame_time();
+  // The rifle's timers run with play: a pause does not work the bolt or fill the magazine.
+  kai_huo_shi_jian += play_time();
   if (engine::ui_image* ring = kai_huo.get()) ring->fill_amount = kai_huo_jian_ge > 0.0f ? kai_huo_shi_jian / kai_huo_jian_ge : 1.0f;
   if (kai_huo_shi_jian >= kai_huo_jian_ge) {
     kai_huo_shi_jian = 0.0f;
@@ -151,7 +152,7 @@ void UI_wan_jia::reload_step() {
     rig::play_sound(SY_ju_ji_qiang_shang_tang);
     huan_dan_dong_hua_yi_ci_K = false;
   }
-  huan_dan_jia_ji_shi_qi += frame_time();
+  huan_dan_jia_ji_shi_qi += play_time();
   if (huan_dan_jia_ji_shi_qi >= shang_dan_kai_jing_jian_ge) {
     if (auto* a = rifle_animator_.get()) a->set_int("dong_hua", 0);
     huan_dan_jia_K = false;

@@ -48,8 +48,10 @@ struct level : game_test::game_world {
   /// Confirms the briefing.
   void play() { press("ren_wu_ui/ren_wu__mian_ban/que_ren_an_niu"); }
   void seconds(float s) { frames(static_cast<int>(s * 60.0f + 0.5f)); }
-  /// The main target falls now; the settlement opens eleven seconds later and is run in the frame after.
+  /// The main target falls now, in play (the briefing is confirmed first if it is still up); the
+  /// settlement opens eleven seconds of play later and is run in the frame after.
   void settle() {
+    if (shown("ren_wu_ui/ren_wu__mian_ban/que_ren_an_niu")) play();
     Manager::ji_sha_zhu_yao_mu_biao = true;
     frames(11 * 60 + 3);
     EXPECT_EQ(m->jie_suan_bu_zhou, 2);

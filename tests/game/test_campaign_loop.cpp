@@ -7,6 +7,7 @@
 #include "campaign_fixture.h"
 #include "engine/components/ui_rect.h"
 #include "engine/core/object.h"
+#include "game/player/UI_wan_jia.h"
 
 using campaign_test::level;
 using game::dan_li;
@@ -27,6 +28,7 @@ TEST(Clock, ShowsTheTimeLeftAndFailsAtZero) {
   for (const reading r : {reading{300, 60.0f, "05：00"}, reading{300, 59.0f, "04：59"}, reading{300, 1.5f, "04：02"},
                           reading{240, 59.5f, "04：00"}, reading{60, 10.5f, "00：11"}, reading{60, 9.2f, "00：10"}}) {
     level<GM_HB> l(0);
+    l.play();
     l.m->ren_wu_dao_ji_shi_qi = r.whole_minutes;
     l.m->yi_fen_zhong = r.seconds_of_minute + 1.0f / 60.0f;
     l.frames(1);
@@ -101,12 +103,65 @@ TEST(Pause, FreezesTheRifleAndTheCharacters) {
   fire();
   EXPECT_EQ(GM_HB::kai_qiang_shu, 0);
   EXPECT_LT(glm::distance(walker.position(), paused_at), 0.01f);
-  // The clock does not stop for a pause.
-  EXPECT_LT(l.m->yi_fen_zhong, 57.0f);
   l.press("ren_wu_ui/ren_wu__mian_ban/ji_xu_you_xi_an_niu");
   fire();
   EXPECT_EQ(GM_HB::kai_qiang_shu, 1);
   EXPECT_GT(glm::distance(walker.position(), paused_at), 0.3f);
+}
+
+// The five minutes are minutes of play. The briefing, the first-play guide and the pause cost
+// nothing, in either campaign, and neither do the windows of the quick chains, the end countdown or
+// the rifle's bolt and reload.
+template <class Manager>
+void clock_counts_only_play(int code, int plays) {
+  level<Manager> l(code, plays);
+  auto* rig = l.scene().template find_component<game::UI_wan_jia>();
+  ASSERT_NE(rig, nullptr);
+  l.seconds(20.0f);
+  EXPECT_EQ(l.m->yi_fen_zhong, 60.0f) << "the briefing";
+  l.play();
+  for (int page = 0; page < 6 && dan_li::kai_qi_jie_mian_cao_zuo; ++page) {
+    l.seconds(5.0f);
+    EXPECT_EQ(l.m->yi_fen_zhong, 60.0f) << "guide page " << page;
+    l.w->input.key_down("F");  // the guide's next page
+    l.frames(1);
+    l.w->input.key_up("F");
+  }
+  ASSERT_FALSE(dan_li::kai_qi_jie_mian_cao_zuo) << "play has begun";
+  l.seconds(1.0f);
+  EXPECT_NEAR(l.m->yi_fen_zhong, 59.0f, 0.02f);
+  EXPECT_EQ(l.text(clock_text), "04：59");
+
+  // A shot opens a quick-kill window, the bolt starts to work, the main target falls: then the pause.
+  l.w->input.touch_down(0, {1700.0f, 260.0f});
+  l.frames(1);
+  l.w->input.touch_up(0);
+  ASSERT_TRUE(rig->kai_huo_ji_shi_qi_K) << "the shot went";
+  Manager::ji_sha_shu_liang = 1;
+  Manager::ji_sha_zhu_yao_mu_biao = true;
+  l.frames(2);
+  l.press("ren_wu_ui/zan_ting_an_niu");
+  l.frames(1);
+  const float clock = l.m->yi_fen_zhong, bolt = rig->kai_huo_shi_jian, chain = l.m->ji_sha_ji_shi_ji,
+              countdown = l.m->jie_shu_dao_ji_shi_shi_jian;
+  l.seconds(12.0f);
+  EXPECT_EQ(l.m->yi_fen_zhong, clock);
+  EXPECT_EQ(l.text(clock_text), "04：59");
+  EXPECT_EQ(rig->kai_huo_shi_jian, bolt);
+  EXPECT_EQ(l.m->ji_sha_ji_shi_ji, chain);
+  EXPECT_EQ(l.m->jie_shu_dao_ji_shi_shi_jian, countdown);
+  EXPECT_EQ(l.m->jie_suan_bu_zhou, 0) << "the settlement waits for the end countdown";
+
+  l.press("ren_wu_ui/ren_wu__mian_ban/ji_xu_you_xi_an_niu");
+  l.seconds(2.0f);
+  EXPECT_NEAR(l.m->yi_fen_zhong, clock - 2.0f, 0.02f);
+  EXPECT_FALSE(rig->kai_huo_ji_shi_qi_K) << "the bolt is worked";
+  EXPECT_LT(l.m->jie_shu_dao_ji_shi_shi_jian, countdown - 1.9f);
+}
+
+TEST(Clock, CountsOnlyWhilePlayRuns) {
+  clock_counts_only_play<GM_HB>(0, 0);
+  clock_counts_only_play<GM_YS>(20, 1);
 }
 
 // A click on a panel's button is the button's: the quick click (down and up in one frame, as a

@@ -114,6 +114,7 @@ TEST(MetUntilLost, LosingATaskTakesBackOnlyThisRunsMedal) {
 TEST(OneMinute, IsMetByAFallInTheFirstMinuteAndTurnsRedAfterIt) {
   {
     level<GM_HB> l(8);
+    l.play();
     l.seconds(50.0f);
     GM_HB::ji_sha_zhu_yao_mu_biao = true;
     l.frames(1);
@@ -123,6 +124,7 @@ TEST(OneMinute, IsMetByAFallInTheFirstMinuteAndTurnsRedAfterIt) {
   }
   {
     level<GM_HB> l(8);
+    l.play();
     l.seconds(61.0f);
     GM_HB::ji_sha_zhu_yao_mu_biao = true;
     l.frames(1);
