@@ -143,6 +143,7 @@ int run_window(runtime& rt, const run_flags& f) {
   const std::string scene = f.scene.empty() ? "UI_jie_miao" : f.scene;  // the main menu
   if (const std::string err = run.open(f, statics, scene); !err.empty()) return fail(err);
   so.touch_controls = touch_from_statics(rt.statics, controls == "touch");
+  run.world().input.touch_scheme = so.touch_controls;
 
   platform::window_session session;
   if (const std::string err = session.open(so); !err.empty()) return fail(err);

@@ -27,7 +27,6 @@ struct window_session::parts {
   std::uint64_t settings_revision = 0;
   engine::screen_size window_size;
   std::string window_mode;
-  std::string controls;
 };
 
 window_session::window_session() : p_(std::make_unique<parts>()) {}
@@ -51,8 +50,8 @@ std::string window_session::open(const session_options& o) {
   return "";
 }
 
-// A change made in the game's settings panel takes effect at once: sound, look speeds, the control
-// scheme and the window.
+// A change made in the game's settings panel takes effect at once: sound, look speeds and the window
+// (the control scheme comes with the world's input).
 void window_session::apply_settings(engine::world& w) {
   const engine::settings_store& s = w.settings();
   const engine::screen_size size = s.resolution("resolution");
@@ -63,13 +62,9 @@ void window_session::apply_settings(engine::world& w) {
   p_->settings_revision = s.revision();
   const bool window_changed = size.width != p_->window_size.width || size.height != p_->window_size.height ||
                               mode != p_->window_mode;
-  const bool controls_changed = s.text("controls") != p_->controls;
   p_->window_size = size;
   p_->window_mode = mode;
-  p_->controls = s.text("controls");
   if (first) return;
-  // A control flag on the command line holds until the player picks a scheme in the panel.
-  if (controls_changed) p_->input.set_touch_mode(p_->controls != "desktop");
   p_->audio.set_volume(s.number("volume"));
   p_->input.set_tuning({s.number("look_sensitivity"), s.number("scope_sensitivity"), s.flag("invert_y")});
   if (window_changed) p_->window.change(size.width, size.height, mode == "fullscreen");
@@ -85,6 +80,8 @@ bool window_session::pump(engine::world& w) {
   engine::vec2 size = window_size();
   // The UI keeps its shape on any screen: the canvas shows as much as the window's shape allows.
   w.canvas_view = engine::canvas_view_for(size);
+  // The scheme is the game's (a command-line flag, then the player's pick in the settings panel).
+  p_->input.set_touch_mode(w.input.touch_scheme);
   bool focused = true;
   SDL_Event e;
   for (;;) {

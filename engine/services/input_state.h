@@ -60,6 +60,10 @@ class input_state {
   void release_all();
 
   bool cursor_locked = false;
+  /// The control scheme in play: fingers (the mouse as one) in the touch scheme, mouse look,
+  /// buttons and keys in the desktop one. Set at start and by the settings panel; the platform maps
+  /// its events by it.
+  bool touch_scheme = true;
   /// How far the view turns for a unit of hand movement, against the view without the scope; the
   /// game lowers it while a scope narrows the view, and the platform scales the mouse by it.
   float look_scale = 1.0f;

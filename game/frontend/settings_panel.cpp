@@ -16,6 +16,8 @@ constexpr float sensitivity_step = 0.1f;
 constexpr float volume_step = 0.1f;
 constexpr float controls_size_step = 0.1f;
 
+const char* scheme_name(bool touch) { return touch ? "触屏" : "键盘鼠标"; }
+
 std::string percent(float v) { return std::to_string(static_cast<int>(std::lround(v * 100.0f))) + "%"; }
 }  // namespace
 
@@ -48,7 +50,16 @@ void settings_panel::change_scope_sensitivity(int steps) { change_number("scope_
 void settings_panel::change_volume(int steps) { change_number("volume", steps, volume_step); }
 void settings_panel::change_controls_size(int steps) { change_number("controls_size", steps, controls_size_step); }
 void settings_panel::toggle_invert_y() { flip("invert_y", "true", "false"); }
-void settings_panel::toggle_controls() { flip("controls", "touch", "desktop"); }
+void settings_panel::toggle_controls() {
+  engine::settings_store& s = world().settings();
+  if (!s.find("controls")) return;
+  // From the scheme in play, which a command-line flag may have chosen over the file: the press
+  // always changes what the player has in hand, and the file keeps the pick for the next start.
+  dan_li::shou_ji_dian_nao = !dan_li::shou_ji_dian_nao;
+  world().input.touch_scheme = dan_li::shou_ji_dian_nao;
+  s.set("controls", dan_li::shou_ji_dian_nao ? "touch" : "desktop");
+  changed();
+}
 void settings_panel::toggle_left_handed() { flip("left_handed", "true", "false"); }
 void settings_panel::toggle_window_mode() { flip("window_mode", "windowed", "fullscreen"); }
 
@@ -73,8 +84,6 @@ void settings_panel::flip(const std::string& key, const std::string& one, const 
 
 void settings_panel::changed() {
   engine::settings_store& s = world().settings();
-  // The control scheme is read by the rifle from the game's switch; the next level plays with it.
-  dan_li::shou_ji_dian_nao = s.text("controls") != "desktop";
   if (const std::string err = s.save(); !err.empty()) world().log.alert("settings were not saved: " + err);
   refresh();
 }
@@ -82,7 +91,7 @@ void settings_panel::changed() {
 std::string settings_panel::shown_value(const engine::settings_store& s, const std::string& key) {
   if (key == "volume" || key == "controls_size") return percent(s.number(key));
   if (key == "invert_y" || key == "left_handed") return s.flag(key) ? "开" : "关";
-  if (key == "controls") return s.text(key) == "desktop" ? "键盘鼠标" : "触屏";
+  if (key == "controls") return scheme_name(s.text(key) != "desktop");
   if (key == "window_mode") return s.text(key) == "fullscreen" ? "全屏" : "窗口";
   return engine::format_setting_number(s.number(key));
 }
@@ -91,6 +100,9 @@ void settings_panel::refresh() {
   const engine::settings_store& s = world().settings();
   for (const auto& [key, text] : value_texts)
     if (auto* t = text.get()) t->text = s.find(key) ? shown_value(s, key) : "";
+  // The scheme shown is the one in play, whether the file or the command line chose it.
+  if (const auto it = value_texts.find("controls"); it != value_texts.end())
+    if (auto* t = it->second.get()) t->text = scheme_name(dan_li::shou_ji_dian_nao);
 }
 
 }  // namespace game

@@ -39,7 +39,8 @@ class settings_panel : public engine::component_of<settings_panel> {
 
   /// Every value text from the current settings.
   void refresh();
-  /// A setting's value as the panel writes it ("1.2", "80%", "开", "触屏"...).
+  /// A setting's value as the file holds it, written as the panel writes it ("1.2", "80%", "开",
+  /// "触屏"...). The panel shows the control scheme in play instead, which a flag may have chosen.
   static std::string shown_value(const engine::settings_store& s, const std::string& key);
 
  private:

@@ -8,6 +8,7 @@
 #include "engine/services/standard_settings.h"
 #include "game/frontend/settings_panel.h"
 #include "menu_fixture.h"
+#include "runner_fixture.h"
 
 using game::dan_li;
 using menu_test::menu;
@@ -93,6 +94,46 @@ TEST(SettingsPanel, TheControlSchemeReachesTheGameAndThePanelClosesAgain) {
   m.press("she_zhi_guan_bi");
   EXPECT_FALSE(m.shown("she_zhi_UI"));
   EXPECT_TRUE(m.shown("kai_shi_jie_mian_UI"));
+}
+
+// A scheme chosen on the command line is the one in the player's hands: the panel shows it, another
+// setting changed keeps it, and a press switches away from it (to what the file may already say).
+TEST(SettingsPanel, ShowsAndSwitchesTheSchemeInPlayWhicheverChoseIt) {
+  settings_file f;  // the file says touch
+  menu m({}, {}, &f.store);
+  dan_li::shou_ji_dian_nao = false;  // as "--controls desktop" leaves it
+  m.w->input.touch_scheme = false;
+  m.press("she_zhi_an_niu");
+  EXPECT_EQ(m.text("she_zhi_zhi_controls"), "键盘鼠标");
+  m.press("she_zhi_jia_volume");
+  EXPECT_FALSE(dan_li::shou_ji_dian_nao);
+  EXPECT_EQ(m.text("she_zhi_zhi_controls"), "键盘鼠标");
+  struct row {
+    bool touch;
+    const char* shown;
+    const char* stored;
+  };
+  for (const row r : {row{true, "触屏", "touch"}, row{false, "键盘鼠标", "desktop"}}) {
+    SCOPED_TRACE(r.stored);
+    m.press("she_zhi_an_niu_controls");
+    EXPECT_EQ(dan_li::shou_ji_dian_nao, r.touch);
+    EXPECT_EQ(m.w->input.touch_scheme, r.touch);  // what the window maps its input by
+    EXPECT_EQ(m.text("she_zhi_zhi_controls"), r.shown);
+    EXPECT_EQ(f.store.text("controls"), r.stored);
+  }
+}
+
+TEST(SettingsPanel, TheControlsFlagShowsInThePanel) {
+  const std::string open = R"({"frame": 2, "press": "she_zhi_an_niu"})" "\n";
+  for (const auto& [flag, shown] : {std::pair{"--controls desktop", "键盘鼠标"}, std::pair{"--controls touch", "触屏"}}) {
+    SCOPED_TRACE(flag);
+    const auto r = runner_test::run_scene("UI_jie_miao", open, std::string(flag) + " --frames 4");
+    ASSERT_EQ(r.code, 0);
+    std::string text = "<none>";
+    for (const auto& u : r.dump["ui"])
+      if (u["path"] == "Canvas/she_zhi_UI/she_zhi_an_niu_controls/she_zhi_zhi_controls") text = u.value("text", "");
+    EXPECT_EQ(text, shown);
+  }
 }
 
 TEST(SettingsPanel, OpensOnTheValuesTheFileHolds) {
