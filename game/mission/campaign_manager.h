@@ -43,6 +43,8 @@ class campaign_manager {
   engine::obj_ref jie_suan_1, jie_suan_2, jie_suan_3;
   engine::obj_ref gou_1, gou_2, gou_3;
   engine::obj_ref ren_wu_shi_bai;
+  /// The question the desktop scheme's S key asks before leaving for the menu.
+  engine::obj_ref li_kai_que_ren;
   engine::obj_ref jie_shu_ji_shi_qi;
   engine::comp_ref<engine::ui_text> ren_wu_dao_ji_shi_qi_Text;
   engine::obj_ref jia_zai_jin_du;
@@ -207,6 +209,7 @@ void campaign_manager::describe_common(engine::class_builder<T>& b) {
       .field("gou_2", &M::gou_2)
       .field("gou_3", &M::gou_3)
       .field("ren_wu_shi_bai", &M::ren_wu_shi_bai)
+      .field("li_kai_que_ren", &M::li_kai_que_ren)
       .field("jie_shu_ji_shi_qi", &M::jie_shu_ji_shi_qi)
       .field("ren_wu_dao_ji_shi_qi_Text", &M::ren_wu_dao_ji_shi_qi_Text)
       .field("jia_zai_jin_du", &M::jia_zai_jin_du)

@@ -6,6 +6,7 @@
 
 #include "engine/components/audio_source.h"
 #include "engine/core/component.h"
+#include "engine/core/messages.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
@@ -129,6 +130,11 @@ void campaign_manager::corpse_watch() {
 
 void campaign_manager::keys() {
   const engine::input_state& in = host_.world().input;
+  // The leave question has the keys while it is up: Escape answers no, the shortcuts wait.
+  if (engine::object* question = li_kai_que_ren.get(); question && question->active_self()) {
+    if (in.key_pressed("Escape")) engine::deliver(*question, "no");
+    return;
+  }
   if (in.key_pressed("D")) ji_xu_you_xi();
   if (in.key_pressed("K")) fan_hui_jie_mian();
   if (in.key_pressed("G")) chong_xin_kai_shi_you_xi();
@@ -146,7 +152,7 @@ bool campaign_manager::panel_up() const {
   bool guide = false;
   if (guide_pages_)
     for (const auto& page : *guide_pages_) guide = guide || shown(page);
-  return guide || shown(ren_wu__mian_ban) || shown(jie_suan_jie_mian) || shown(ren_wu_shi_bai);
+  return guide || shown(ren_wu__mian_ban) || shown(jie_suan_jie_mian) || shown(ren_wu_shi_bai) || shown(li_kai_que_ren);
 }
 
 void campaign_manager::free_mouse_on_panels() {

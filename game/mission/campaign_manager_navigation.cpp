@@ -60,7 +60,7 @@ void campaign_manager::guide_next_step() {
   show(pages.front(), false);
   show(pages[static_cast<std::size_t>(next - 1)], false);
   // The guide lets play begin, unless something else has frozen it meanwhile.
-  if (!shown(ren_wu__mian_ban) && !shown(jie_suan_jie_mian) && !shown(ren_wu_shi_bai))
+  if (!shown(ren_wu__mian_ban) && !shown(jie_suan_jie_mian) && !shown(ren_wu_shi_bai) && !shown(li_kai_que_ren))
     dan_li::kai_qi_jie_mian_cao_zuo = false;
 }
 

@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "engine/components/camera.h"
+#include "engine/core/messages.h"
 #include "engine/core/object.h"
+#include "engine/core/scene.h"
 #include "engine/core/world.h"
 #include "game/player/UI_wan_jia.h"
 #include "game/player/rig_parts.h"
@@ -30,6 +32,14 @@ constexpr float wheel_zoom_step = 0.1f;
 // A zoom key held this long keeps zooming, across the whole range in `zoom_hold_seconds`; a tap is one step.
 constexpr float zoom_hold_delay = 0.3f;
 constexpr float zoom_hold_seconds = 1.5f;
+
+// S leaves for the menu; a level that has its leave question asks it first (one key too near the
+// habit of WASD must not lose a level).
+void leave_for_menu(engine::scene& s) {
+  engine::object* question = s.find("li_kai_que_ren");
+  if (question && engine::deliver(*question, "ask") > 0) return;
+  dan_li::jia_zai_chuang_jing("UI_jie_miao");
+}
 
 bool on(const engine::obj_ref& control, vec2 finger, float radius) {
   const engine::object* o = control.get();
@@ -77,7 +87,7 @@ void UI_wan_jia::touch_buttons_step() {
 
 void UI_wan_jia::desktop_step() {
   const engine::input_state& in = world().input;
-  if (in.key_pressed("S")) dan_li::jia_zai_chuang_jing("UI_jie_miao");
+  if (in.key_pressed("S")) leave_for_menu(owner_scene());
   if (key_legend_ && in.key_pressed("F1")) legend_wanted_ = !legend_wanted_;
   // A panel freezes the desktop scheme as it freezes the touch controls: the mouse, the trigger and
   // the keys wait until it closes.

@@ -5,6 +5,7 @@
 #include "game/mission/GM_gong_chang.h"
 #include "game/mission/GM_he_bian.h"
 #include "game/mission/GM_ji_chang.h"
+#include "game/mission/leave_confirm.h"
 #include "game/state/baohu.h"
 #include "game/state/chang_jing_1.h"
 #include "game/state/dan_li.h"
@@ -21,6 +22,7 @@ void register_state(engine::class_registry& classes, engine::statics_registry& s
   classes.add<GM_he_bian>("GM_he_bian");
   classes.add<GM_gong_chang>("GM_gong_chang");
   classes.add<GM_ji_chang>("GM_ji_chang");
+  classes.add<leave_confirm>("leave_confirm");
 
   dan_li::register_statics(statics);
   GM_HB::register_statics(statics, "GM_HB");
