@@ -45,6 +45,8 @@ class campaign_manager {
   engine::obj_ref ren_wu_shi_bai;
   /// The question the desktop scheme's S key asks before leaving for the menu.
   engine::obj_ref li_kai_que_ren;
+  /// The failure panel's line that says what failed.
+  engine::comp_ref<engine::ui_text> shi_bai_yuan_yin;
   engine::obj_ref jie_shu_ji_shi_qi;
   engine::comp_ref<engine::ui_text> ren_wu_dao_ji_shi_qi_Text;
   engine::obj_ref jia_zai_jin_du;
@@ -152,7 +154,8 @@ class campaign_manager {
   void run_task(int ren_wu_ji, const campaign_task& task, int medal);
   void corpse_watch();
   void run_clock();
-  void fail();
+  /// The mission is lost: the failure panel up, saying `why`, the level's group gone, play frozen.
+  void fail(const char* why);
   void keys();
   void free_mouse_on_panels();
   bool panel_up() const;
@@ -210,6 +213,7 @@ void campaign_manager::describe_common(engine::class_builder<T>& b) {
       .field("gou_3", &M::gou_3)
       .field("ren_wu_shi_bai", &M::ren_wu_shi_bai)
       .field("li_kai_que_ren", &M::li_kai_que_ren)
+      .field("shi_bai_yuan_yin", &M::shi_bai_yuan_yin)
       .field("jie_shu_ji_shi_qi", &M::jie_shu_ji_shi_qi)
       .field("ren_wu_dao_ji_shi_qi_Text", &M::ren_wu_dao_ji_shi_qi_Text)
       .field("jia_zai_jin_du", &M::jia_zai_jin_du)

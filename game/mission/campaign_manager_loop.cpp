@@ -28,6 +28,8 @@ namespace {
 constexpr int last_campaign_level = 39;
 constexpr float corpse_seen_within = 10.0f;
 constexpr float corpse_seen_from_above_within = 18.0f;
+constexpr const char* alarm_sounded = "警报拉响";
+constexpr const char* time_ran_out = "时间用完";
 
 std::vector<engine::obj_ref> tagged(const engine::scene& s, const char* tag) {
   std::vector<engine::obj_ref> out;
@@ -68,7 +70,7 @@ void campaign_manager::mission_loop() {
       if (auto* a = _AudioSource.get()) a->play();
       _AudioSource_K = false;
     }
-    if (!c_.ji_sha_zhu_yao_mu_biao) fail();
+    if (!c_.ji_sha_zhu_yao_mu_biao) fail(alarm_sounded);
   }
   // 5.
   keys();
@@ -166,14 +168,14 @@ void campaign_manager::run_clock() {
   if (static_cast<int>(ren_wu_dao_ji_shi_qi) >= 1) {
     // The five minutes are minutes of play: the briefing, the guide and the pause cost none of
     // them, and a failed mission's clock stands where it failed.
-    yi_fen_zhong -= play_time();
+    yi_fen_zhong -= shown(ren_wu_shi_bai) ? 0.0f : play_time();
     if (yi_fen_zhong <= 0.0f) {
       yi_fen_zhong = 60.0f;
       ren_wu_dao_ji_shi_qi -= 60.0f;
     }
     write(ren_wu_dao_ji_shi_qi_Text.get(), clock_text());
   } else if (!c_.ji_sha_zhu_yao_mu_biao) {
-    fail();
+    fail(time_ran_out);
   }
 }
 
@@ -187,7 +189,9 @@ std::string campaign_manager::clock_text() const {
   return buf;
 }
 
-void campaign_manager::fail() {
+void campaign_manager::fail(const char* why) {
+  // The panel tells the cause it opened for; what else goes wrong behind it changes nothing.
+  if (!shown(ren_wu_shi_bai)) write(shi_bai_yuan_yin.get(), why);
   show(ren_wu_shi_bai, true);
   if (engine::object* group = dang_qian_guan_ka.get(); group && !group->destroyed())
     host_.owner_scene().destroy(*group);

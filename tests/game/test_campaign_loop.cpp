@@ -77,6 +77,45 @@ TEST(Alarm, FailsTheMissionWhileTheMainTargetStandsAndOnlyThen) {
   }
 }
 
+// The failure panel says what failed, in either campaign, and the clock stands where it failed.
+template <class Manager>
+void failure_says_why(int code) {
+  struct cause {
+    bool alarm;  // else the clock runs out
+    bool in_kill_sequence;
+    const char* said;
+  };
+  for (const cause c : {cause{true, false, "警报拉响"}, cause{true, true, "警报拉响"}, cause{false, false, "时间用完"}}) {
+    level<Manager> l(code);
+    l.play();
+    l.m->ren_wu_dao_ji_shi_qi = 60.0f;
+    l.m->yi_fen_zhong = c.alarm ? 40.0f : 0.5f;
+    l.seconds(c.alarm ? 1.0f : 0.5f);
+    if (c.in_kill_sequence) {
+      // A deciding kill's replay holds play, as the hit zone starts it.
+      game::UI_wan_jia::kill_froze_play = true;
+      dan_li::kai_qi_jie_mian_cao_zuo = true;
+    }
+    if (c.alarm) dan_li::bao_jing_K = true;
+    l.frames(2);
+    ASSERT_TRUE(l.shown(failure)) << c.said;
+    EXPECT_EQ(l.text(std::string(failure) + "/shuo_ming"), c.said);
+    const float stood_at = l.m->yi_fen_zhong;
+    const std::string shown_at = l.text(clock_text);
+    // Continue lifts the freeze for a frame; the failure holds it, and the clock stands.
+    l.m->ji_xu_you_xi();
+    l.seconds(5.0f);
+    EXPECT_EQ(l.m->yi_fen_zhong, stood_at) << c.said;
+    EXPECT_EQ(l.text(clock_text), shown_at) << c.said;
+    EXPECT_EQ(l.text(std::string(failure) + "/shuo_ming"), c.said);
+  }
+}
+
+TEST(Failure, SaysWhatFailedAndTheClockStandsThere) {
+  failure_says_why<GM_HB>(0);
+  failure_says_why<GM_YS>(20);
+}
+
 TEST(Pause, FreezesTheRifleAndTheCharacters) {
   level<GM_HB> l(0);
   ASSERT_EQ(l.add(R"({"objects": [
