@@ -2,8 +2,8 @@
 
 #include "engine/core/utf8_text.h"
 
+#include <atomic>
 #include <cstdio>
-#include <functional>
 #include <thread>
 
 #include <fmt/format.h>
@@ -35,8 +35,18 @@ void log_sink::warn_once(std::string line) {
   if (warned_.insert(line).second) warn(std::move(line));
 }
 
+namespace {
+// Threads are numbered as the game sees them, not by the system's handles, which change from run to
+// run: the thread that starts the program (it runs this before main) is 1, the others 2, 3, ... in
+// the order they first ask. So a value that holds a thread's number is the same in every run.
+const std::thread::id program_thread = std::this_thread::get_id();
+std::atomic<unsigned long long> next_thread_number{2};
+}  // namespace
+
 unsigned long long current_thread_id() {
-  return static_cast<unsigned long long>(std::hash<std::thread::id>{}(std::this_thread::get_id()));
+  if (std::this_thread::get_id() == program_thread) return 1;
+  thread_local const unsigned long long number = next_thread_number++;
+  return number;
 }
 
 std::string one_line(const std::string& text) {

@@ -30,7 +30,8 @@ class log_sink {
   std::set<std::string> warned_;
 };
 
-/// A number naming the calling thread, stable for the thread's life.
+/// A number naming the calling thread, stable for the thread's life: 1 for the thread that started the
+/// program, then 2, 3, ... for the others in the order they first ask.
 unsigned long long current_thread_id();
 
 /// The text with its control characters written as escapes (\n, \x1b), so it prints as one line.
