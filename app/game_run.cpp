@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 
 #include <fmt/format.h>
@@ -12,7 +13,6 @@
 #include "engine/core/world.h"
 #include "engine/runner/run_loop.h"
 #include "engine/runner/state_dump.h"
-#include "engine/services/content_files.h"
 #include "engine/services/content_location.h"
 #include "engine/storage/player_data_dir.h"
 #include "engine/storage/private_files.h"
@@ -26,17 +26,22 @@ game_run::~game_run() {
 
 std::string game_run::open(const run_flags& f, const start_flags& statics, const std::string& scene) {
   if (!f.script_file.empty()) {
-    std::string text;
     std::error_code ec;
     if (std::filesystem::is_directory(f.script_file, ec)) return "--script \"" + f.script_file + "\" is a directory";
-    if (!engine::read_text_file(f.script_file, text)) return "cannot read script \"" + f.script_file + "\"";
-    if (std::string err = script_.parse(text, f.script_file); !err.empty()) return err;
+    // Read as it streams in, so that a hostile line is refused before it is all in memory.
+    std::ifstream in(f.script_file, std::ios::binary);
+    if (!in) return "cannot read script \"" + f.script_file + "\"";
+    if (std::string err = script_.parse(in, f.script_file); !err.empty()) return err;
   }
   fixed_step_ = f.headless || !f.script_file.empty();
 
   // Statics start from their start-of-process values; a bad flag is told before anything opens.
   rt_.statics.reset_all();
   if (std::string err = apply_start_flags(rt_.statics, statics); !err.empty()) return err;
+  // A level code the scene does not hold would run an empty level without a word: headless that is
+  // a bad flag; the window says so and opens the menu instead.
+  const std::string level_problem = rt_.level_problem ? rt_.level_problem(scene) : "";
+  if (!level_problem.empty() && f.headless) return level_problem;
 
   engine::world_config cfg;
   // The content travels with the program (installed, unpacked or in the build tree), never with the sources.
@@ -60,7 +65,9 @@ std::string game_run::open(const run_flags& f, const start_flags& statics, const
     rt_.load_progress();
     if (std::string err = apply_start_flags(rt_.statics, statics); !err.empty()) return err;
   }
-  if (std::string err = world_->load_scene_now(scene); !err.empty()) return "scene \"" + scene + "\": " + err;
+  const std::string first = level_problem.empty() ? scene : menu_scene;
+  if (std::string err = world_->load_scene_now(first); !err.empty()) return "scene \"" + first + "\": " + err;
+  if (!level_problem.empty()) world_->log.alert(level_problem + "; the menu opens instead");
   return "";
 }
 

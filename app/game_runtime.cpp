@@ -17,6 +17,7 @@ void register_everything(runtime& rt) {
   rt.look_at = game::look_at;
   rt.attach_world = game::attach_world;
   rt.load_progress = game::load_progress_before_first_scene;
+  rt.level_problem = game::level_code_problem;
 }
 
 }  // namespace app

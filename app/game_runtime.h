@@ -1,6 +1,7 @@
 #pragma once
 // Wiring: which component classes and statics this program has, and how the runner reaches them.
 #include <functional>
+#include <string>
 
 #include "engine/core/class_info.h"
 #include "engine/runner/script.h"
@@ -21,6 +22,8 @@ struct runtime {
   std::function<void(engine::world*)> attach_world;
   /// Reads the player's saved progress into the statics, once a run, before its first scene.
   std::function<void()> load_progress;
+  /// "" when the level code the statics hold may be played in the named scene, else why not.
+  std::function<std::string(const std::string& scene)> level_problem;
 };
 
 /// Attaches a world to the game for as long as it lives in a runner's scope.
@@ -44,5 +47,8 @@ void register_everything(runtime& rt);
 
 /// The name of the game's folder in the player's data and config directories.
 inline constexpr const char* game_folder = "sniper";
+
+/// The main menu, where the window starts unless told otherwise.
+inline constexpr const char* menu_scene = "UI_jie_miao";
 
 }  // namespace app

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/error_line.h"
+#include "engine/core/json_depth.h"
 #include "engine/services/statics_registry.h"
 
 namespace app {
@@ -23,6 +24,10 @@ std::string apply_start_flags(engine::statics_registry& statics, const start_fla
     if (eq == std::string::npos || eq == 0) return "--set " + s + ": expected NAME=VALUE";
     auto value = engine::json::parse(s.substr(eq + 1), nullptr, false);
     if (value.is_discarded()) return "--set " + s + ": the value is not JSON";
+    // As deep as a scene file may nest, and no deeper: the value is walked to be set and printed.
+    if (engine::nests_deeper_than(value, engine::max_json_depth))
+      return "--set " + s.substr(0, eq) + ": the value is nested more than " + std::to_string(engine::max_json_depth) +
+             " levels deep";
     const std::string err = statics.set(s.substr(0, eq), value);
     if (!err.empty()) return "--set " + s + ": " + err;
   }

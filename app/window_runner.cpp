@@ -140,7 +140,7 @@ int run_window(runtime& rt, const run_flags& f) {
   const std::string controls = f.controls.empty() ? prefs.text("controls") : f.controls;
   const start_flags statics{controls, !f.controls.empty(), f.level, f.sets};
   game_run run(rt);
-  const std::string scene = f.scene.empty() ? "UI_jie_miao" : f.scene;  // the main menu
+  const std::string scene = f.scene.empty() ? menu_scene : f.scene;
   if (const std::string err = run.open(f, statics, scene); !err.empty()) return fail(err);
   so.touch_controls = touch_from_statics(rt.statics, controls == "touch");
   run.world().input.touch_scheme = so.touch_controls;

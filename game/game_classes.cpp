@@ -6,6 +6,8 @@
 #include "game/characters/character_classes.h"
 #include "game/frontend/frontend_classes.h"
 #include "game/hitzones/hitzone_classes.h"
+#include "game/mission/GM_HB.h"
+#include "game/mission/GM_YS.h"
 #include "game/player/player_classes.h"
 #include "game/props/prop_classes.h"
 #include "game/state/balance_seal.h"
@@ -42,10 +44,20 @@ void attach_world(engine::world* w) {
   set_game_world(w);
   forget_progress_loaded_ahead();
   if (!w) return;
-  dan_li::load_assets(w->assets);
+  dan_li::load_assets(w->assets, w->log);
   // Several motions advance by a fixed step per frame and assume 60 frames a second, in every scene,
   // whether or not it carries a frame counter.
   w->time.target_frame_rate = 60;
+}
+
+std::string level_code_problem(const std::string& scene) {
+  const int code = dan_li::dang_qian_guan_ka;
+  for (const campaign_rules* rules : {&GM_HB::rules(), &GM_YS::rules()}) {
+    if (scene != rules->scene || rules->level(code)) continue;
+    return "level " + std::to_string(code) + " is not a level of \"" + scene + "\" (it holds levels " +
+           std::to_string(rules->first_level) + " to " + std::to_string(rules->last_level()) + ")";
+  }
+  return "";
 }
 
 }  // namespace game

@@ -1,6 +1,8 @@
 #pragma once
 // The game's side of the wiring: every component class and static of the game, the world the statics
 // act on, and the runner's look_at aid.
+#include <string>
+
 #include "engine/core/class_info.h"
 #include "engine/core/math.h"
 #include "engine/services/statics_registry.h"
@@ -22,6 +24,10 @@ void define_settings(engine::settings_store& settings);
 /// Gives the statics the world they act on (scene changes, the store, assets) and runs the catalogue's
 /// asset loading; nullptr detaches them when the world goes.
 void attach_world(engine::world* w);
+
+/// "" when the level code in dan_li may be played in `scene`; else one line saying which codes the
+/// scene holds (a campaign scene runs an empty level for a code of the other campaign).
+std::string level_code_problem(const std::string& scene);
 
 /// Turns the rifle rig's view so the screen centre points at `target`; false without a rig.
 bool look_at(engine::world& w, engine::vec3 target);

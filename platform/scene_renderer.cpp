@@ -92,14 +92,19 @@ const model_description* scene_renderer::model_of(const engine::asset_library& a
   auto it = models_.find(key);
   if (it == models_.end()) {
     auto desc = std::make_unique<model_description>();
+    std::string err;
     if (const auto* j = assets.find(d.model)) {
-      const std::string err = parse_model(*j, d.color, *desc);
+      err = parse_model(*j, d.color, *desc);
       if (!err.empty()) {
-        std::fprintf(stderr, "sniper: model \"%s\": %s\n", d.model.c_str(), err.c_str());
         desc->parts.clear();
         desc->is_figure = false;
       }
+    } else if (assets.damaged(d.model)) {
+      err = assets.problem(d.model);
     }
+    if (!err.empty() && reported_.insert("model:" + d.model).second)
+      std::fprintf(stderr, "sniper: model \"%s\" (%s): %s; it is not drawn\n", d.model.c_str(),
+                   engine::asset_library::file_of(d.model).c_str(), err.c_str());
     it = models_.emplace(key, std::move(desc)).first;
   }
   slot = {d.model, d.color, it->second.get()};
@@ -108,26 +113,31 @@ const model_description* scene_renderer::model_of(const engine::asset_library& a
 
 const figure_pose* scene_renderer::pose_of(const engine::asset_library& assets, const std::string& set,
                                            const std::string& name) {
+  // A figure whose set has no usable poses still stands where it is, so it can be seen and shot.
+  static const figure_pose standing;
   auto s = pose_sets_.find(set);
   if (s == pose_sets_.end()) {
     pose_set poses;
-    std::string err = "not found";
+    // A set that cannot be read at all has been named by the picture, which reads it first.
     if (const auto* j = assets.find(set)) {
       std::map<std::string, figure_pose> parsed;
-      err = parse_poses(*j, parsed);
+      const std::string err = parse_poses(*j, parsed);
       poses.insert(parsed.begin(), parsed.end());
+      if (!err.empty() && reported_.insert(set).second)
+        std::fprintf(stderr, "sniper: pose set \"%s\" (%s): %s; its figures are drawn standing, unposed\n", set.c_str(),
+                     engine::asset_library::file_of(set).c_str(), err.c_str());
     }
-    if (!err.empty() && reported_.insert(set).second)
-      std::fprintf(stderr, "sniper: pose set \"%s\": %s; its figures are not drawn\n", set.c_str(), err.c_str());
     s = pose_sets_.emplace(set, std::move(poses)).first;
   }
+  if (s->second.empty()) return &standing;
   if (auto p = s->second.find(name); p != s->second.end()) return &p->second;
-  // A pose the set lacks shows the set's idle stance rather than nothing.
-  if (reported_.insert(set + "#" + name).second && !s->second.empty())
+  // A pose the set lacks shows the set's idle stance rather than nothing (no name at all: the set's
+  // rules are at fault, and the picture has said so).
+  if (!name.empty() && reported_.insert(set + "#" + name).second)
     std::fprintf(stderr, "sniper: pose set \"%s\" has no pose \"%s\"; the figure stands idle\n", set.c_str(),
                  name.c_str());
   if (auto idle = s->second.find("idle"); idle != s->second.end()) return &idle->second;
-  return s->second.empty() ? nullptr : &s->second.begin()->second;
+  return &s->second.begin()->second;
 }
 
 void scene_renderer::collect(const engine::frame_picture& picture, const engine::asset_library& assets, vec3 eye) {

@@ -44,10 +44,18 @@ const pose_rules* picture_builder::rules_of(world& w, const std::string& model) 
     auto r = rules_.find(set);
     if (r == rules_.end()) {
       auto rules = std::make_unique<pose_rules>();
-      std::string err = "not found";
-      if (const nlohmann::json* j = w.assets.find(set)) err = rules->parse(*j);
+      // One line for the set, here, where it is read first: a set that cannot be read leaves the
+      // presenter without its poses too, and it draws the figures standing, unposed.
+      std::string err, instead = "its figures stand idle";
+      if (const nlohmann::json* j = w.assets.find(set)) {
+        err = rules->parse(*j);
+      } else {
+        err = w.assets.problem(set);
+        instead = "its figures are drawn standing, unposed";
+      }
       if (!err.empty() && reported_.insert(set).second)
-        std::fprintf(stderr, "sniper: pose set \"%s\": %s; its figures stand idle\n", set.c_str(), err.c_str());
+        std::fprintf(stderr, "sniper: pose set \"%s\" (%s): %s; %s\n", set.c_str(), asset_library::file_of(set).c_str(),
+                     one_line(err).c_str(), instead.c_str());
       r = rules_.emplace(set, std::move(rules)).first;
     }
     found = r->second.get();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <istream>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -99,15 +100,43 @@ std::string read_action(const std::string& name, const json& v, const json& line
   return err.empty() ? "" : name + ": " + err;
 }
 
+// A name from the script as the message quotes it: escaped as JSON, so a line break or a quote in
+// it cannot break the message's one line or its quotes.
+std::string quoted_name(const std::string& name) { return json(name).dump(-1, ' ', false, json::error_handler_t::replace); }
+
+enum class line_read { line, too_long, end };
+
+// The next line, without its line break, held only up to `limit` bytes: a longer one is given up
+// on as soon as it passes the limit.
+line_read read_line(std::streambuf& in, std::string& line, std::size_t limit) {
+  line.clear();
+  using traits = std::streambuf::traits_type;
+  for (traits::int_type c = in.sbumpc();; c = in.sbumpc()) {
+    if (traits::eq_int_type(c, traits::eof())) return line.empty() ? line_read::end : line_read::line;
+    if (traits::to_char_type(c) == '\n') return line_read::line;
+    if (line.size() == limit) return line_read::too_long;
+    line.push_back(traits::to_char_type(c));
+  }
+}
+
 }  // namespace
 
 std::string script::parse(const std::string& text, const std::string& file_label) {
-  actions_.clear();
   std::istringstream in(text);
+  return parse(in, file_label);
+}
+
+std::string script::parse(std::istream& stream, const std::string& file_label) {
+  actions_.clear();
+  std::streambuf* in = stream.rdbuf();
+  if (!in) return file_label + ": cannot be read";
   std::string line;
-  int number = 0;
-  while (std::getline(in, line)) {
+  long long number = 0;
+  for (line_read r; (r = read_line(*in, line, max_line_bytes)) != line_read::end;) {
     ++number;
+    if (r == line_read::too_long)
+      return file_label + ":" + std::to_string(number) + ": the line is longer than " +
+             std::to_string(max_line_bytes >> 20) + " MB";
     if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
     const std::string origin = file_label + ":" + std::to_string(number);
     const std::string at = origin + ": ";
@@ -120,8 +149,8 @@ std::string script::parse(const std::string& text, const std::string& file_label
       const std::string& k = it.key();
       if (k == "frame" || k == "id") continue;
       if (std::find(std::begin(action_names), std::end(action_names), k) == std::end(action_names))
-        return at + "unknown action \"" + k + "\"";
-      if (!found.empty()) return at + "one action per line (found \"" + found + "\" and \"" + k + "\")";
+        return at + "unknown action " + quoted_name(k);
+      if (!found.empty()) return at + "one action per line (found " + quoted_name(found) + " and " + quoted_name(k) + ")";
       found = k;
     }
     if (found.empty()) return at + "no action on the line";

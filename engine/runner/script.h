@@ -11,6 +11,8 @@
 //   {"frame": 50, "mouse_down": 0}   {"frame": 52, "mouse_up": 0}
 //   {"frame": 55, "scroll": 1}                            the wheel, in notches (up is positive)
 //   {"frame": 60, "look_at": "range_guard_a"}  or  {"frame": 60, "look_at": [10, 2, 35]}
+#include <cstddef>
+#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -24,13 +26,17 @@ class world;
 
 struct script_action {
   long long frame = 0;
-  int line = 0;
+  long long line = 0;
   input_event event;  // read once, when the script is parsed
 };
 
 class script {
  public:
+  /// No line of a script is longer: a longer one is refused before it is parsed (or even held).
+  static constexpr std::size_t max_line_bytes = std::size_t{1} << 20;
+
   /// Reads JSON lines; "" or one line naming the script line and what is wrong with it.
+  std::string parse(std::istream& in, const std::string& file_label);
   std::string parse(const std::string& text, const std::string& file_label);
   /// Queues the actions of frame `frame` as the world's input for that frame.
   void queue(world& w, long long frame) const;

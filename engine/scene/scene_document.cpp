@@ -1,5 +1,6 @@
 #include "engine/scene/scene_document.h"
 
+#include "engine/core/json_depth.h"
 #include "engine/services/content_files.h"
 
 #include <algorithm>
@@ -14,26 +15,10 @@ using ojson = nlohmann::ordered_json;
 namespace {
 
 constexpr int max_template_depth = 8;
-// Far beyond any level we ship, yet small enough that a hostile or mistaken file cannot exhaust the
-// stack while it is expanded and built, or memory and minutes while templates multiply.
-constexpr int max_json_depth = 160;
+// Small enough that a hostile or mistaken file cannot exhaust memory and minutes while templates
+// multiply, or the stack while objects nest.
 constexpr int max_object_depth = 64;
 constexpr long max_objects = 20000;
-
-// Depth of nested arrays and objects, walked without recursion so that depth itself cannot hurt.
-int json_depth(const ojson& root) {
-  int deepest = 0;
-  std::vector<std::pair<const ojson*, int>> todo{{&root, 1}};
-  while (!todo.empty()) {
-    const auto [value, depth] = todo.back();
-    todo.pop_back();
-    if (!value->is_structured()) continue;
-    deepest = std::max(deepest, depth);
-    if (deepest > max_json_depth) break;
-    for (const auto& child : *value) todo.emplace_back(&child, depth + 1);
-  }
-  return deepest;
-}
 
 // Parses one file's text; "" or one line saying why it is not a usable JSON document.
 std::string parse_json(const std::string& file_label, const std::string& text, ojson& out) {
@@ -48,7 +33,7 @@ std::string parse_json(const std::string& file_label, const std::string& text, o
     }
     return file_label + ": not valid JSON";
   }
-  if (json_depth(out) > max_json_depth)
+  if (nests_deeper_than(out, max_json_depth))
     return file_label + ": nested more than " + std::to_string(max_json_depth) + " levels deep";
   return "";
 }

@@ -67,7 +67,8 @@ struct campaign_rules {
 
   /// The row of a level code of this campaign, or nullptr outside it.
   const campaign_level* level(int code) const {
-    const int i = code - first_level;
+    // Wide, so that a code at either end of the int range cannot overflow on its way to the row.
+    const long long i = static_cast<long long>(code) - first_level;
     return i >= 0 && i < campaign_level_count ? &levels[static_cast<std::size_t>(i)] : nullptr;
   }
   int last_level() const { return first_level + campaign_level_count - 1; }

@@ -78,8 +78,25 @@ constexpr int max_upgrade_level = 10;
 // Completing level 39 unlocks "level 40", the end of the campaign.
 constexpr int max_unlocked_level = 40;
 
-bool kind_is(const nlohmann::json* asset, const char* kind) {
-  return asset && asset->is_object() && asset->value("kind", "") == kind;
+// Whether the asset at `path` is there and of `kind`. A file that is there but cannot serve (cut
+// short, not JSON, another kind) is named in one line with what the player gets instead; a file
+// that is not there at all leaves its slot empty without a word.
+bool usable(const engine::asset_library& assets, const char* path, const char* kind, const std::string& instead,
+            engine::log_sink& log) {
+  const nlohmann::json* asset = assets.find(path);
+  std::string wrong;
+  if (asset) {
+    const auto k = asset->find("kind");
+    if (k != asset->end() && k->is_string() && k->get<std::string>() == kind) return true;
+    wrong = std::string("\"kind\" is not \"") + kind + "\"";
+  } else if (assets.damaged(path)) {
+    wrong = assets.problem(path);
+  } else {
+    return false;
+  }
+  log.warn(std::string(kind) + " \"" + path + "\" (" + engine::asset_library::file_of(path) + "): " + wrong + "; " +
+           instead);
+  return false;
 }
 
 }  // namespace
@@ -112,11 +129,15 @@ void dan_li::reset() {
   guan_ka_xun_zhang_shu_liang.fill(0);
 }
 
-void dan_li::load_assets(const engine::asset_library& assets) {
+void dan_li::load_assets(const engine::asset_library& assets, engine::log_sink& log) {
   // One missing model leaves its own entry empty and the others load on.
-  for (int i = 0; i < model_count; ++i)
-    ju_ji_qiang_MO_XING[i] = kind_is(assets.find(model_paths[i]), "model") ? model_paths[i] : "";
-  xiao_yin_kai_huo = kind_is(assets.find(firing_sound_path), "sound") ? firing_sound_path : "";
+  for (int i = 0; i < model_count; ++i) {
+    const bool second = i >= rifle_count;
+    const std::string what = "rifle " + std::to_string(second ? i - rifle_count : i) + " is drawn without a model " +
+                             (second ? "in levels 20 and above" : "in levels below 20");
+    ju_ji_qiang_MO_XING[i] = usable(assets, model_paths[i], "model", what, log) ? model_paths[i] : "";
+  }
+  xiao_yin_kai_huo = usable(assets, firing_sound_path, "sound", "shots are silent", log) ? firing_sound_path : "";
 }
 
 void dan_li::jia_zai_chuang_jing(const std::string& chang_jing_ming) {

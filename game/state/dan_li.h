@@ -7,6 +7,7 @@
 
 namespace engine {
 class asset_library;
+class log_sink;
 class scene_load;
 class statics_registry;
 }  // namespace engine
@@ -64,8 +65,9 @@ class dan_li {
 
   /// Every static back to its start-of-process value (the catalogue's assets are loaded apart).
   static void reset();
-  /// Fills the model and sound entries from the asset library (empty where missing).
-  static void load_assets(const engine::asset_library& assets);
+  /// Fills the model and sound entries from the asset library (empty where missing); a file that is
+  /// there but damaged is named in one line on `log` each.
+  static void load_assets(const engine::asset_library& assets, engine::log_sink& log);
   /// Adds every static to the registry, with reset().
   static void register_statics(engine::statics_registry& statics);
 

@@ -12,6 +12,7 @@
 #include "app/game_runtime.h"
 #include "app/headless_runner.h"
 #include "app/run_flags.h"
+#include "engine/runner/script.h"
 
 namespace fs = std::filesystem;
 
@@ -165,4 +166,57 @@ TEST(HeadlessRunner, BadInputGivesOneClearMessageAndNonZeroExit) {
     EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
   }
+}
+
+// Hostile files and inputs: each is named in one line of its own, and a run that cannot be what was
+// asked for stops with exit code 2 before it starts.
+TEST(HeadlessRunner, HostileFilesAndInputsAreNamedInOneLine) {
+  struct hostile_case {
+    const char* label;
+    std::vector<std::string> args;
+    int code;
+    const char* message;
+  };
+  // A content folder whose first rifle model is cut off halfway.
+  const fs::path content = scratch_dir("cut_content") / "content";
+  fs::copy(SNIPER_CONTENT_DIR, content, fs::copy_options::recursive);
+  const fs::path model = content / "assets/wu_qi/M21.json";
+  fs::resize_file(model, fs::file_size(model) / 2);
+  // One line of digits past the longest line a script may have, ending in an action nobody knows.
+  const std::string long_line = write_script(
+      "long_line", "{\"frame\": 1, \"key_down\": \"R\"}\n{\"frame\": 2, \"jump\": [" +
+                       std::string(engine::script::max_line_bytes, '1') + "]}\n");
+  const std::string escaped_name = write_script("escaped_name", "{\"frame\": 1, \"ju\\nmp\\\"s\": 1}\n");
+  const std::string deep_value = std::string(60000, '[') + std::string(60000, ']');
+  const hostile_case cases[] = {
+      {"level beyond the first campaign", {"--headless", "--scene", "he_bian", "--level", "40"}, 2,
+       "level 40 is not a level of \"he_bian\" (it holds levels 0 to 19)"},
+      {"negative level", {"--headless", "--scene", "he_bian", "--level", "-1"}, 2, "level -1 is not a level of \"he_bian\""},
+      {"largest level", {"--headless", "--scene", "he_bian", "--level", "2147483647"}, 2,
+       "level 2147483647 is not a level of \"he_bian\""},
+      {"first campaign's level in the second", {"--headless", "--scene", "yao_shai", "--level", "5"}, 2,
+       "level 5 is not a level of \"yao_shai\" (it holds levels 20 to 39)"},
+      {"level set as a static", {"--headless", "--scene", "yao_shai", "--set", "dan_li.dang_qian_guan_ka=-2147483648"}, 2,
+       "level -2147483648 is not a level of \"yao_shai\""},
+      {"script line too long", {"--headless", "--scene", "demo", "--script", long_line}, 2,
+       ":2: the line is longer than 1 MB"},
+      {"escaped action name", {"--headless", "--scene", "demo", "--script", escaped_name}, 2,
+       ":1: unknown action \"ju\\nmp\\\"s\""},
+      {"deeply nested set", {"--headless", "--scene", "demo", "--set", "dan_li.jin_bi=" + deep_value}, 2,
+       "--set dan_li.jin_bi: the value is nested more than 160 levels deep"},
+      {"rifle model cut in half", {"--headless", "--scene", "demo", "--frames", "2", "--content-dir", content.string()}, 0,
+       "model \"wu_qi/M21\" (assets/wu_qi/M21.json): not valid JSON: "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    const run_result r = run(c.args, "hostile");
+    EXPECT_EQ(r.code, c.code) << r.err;
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err.substr(0, 300);
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err.substr(0, 300);
+  }
+  // The cut model is named with what the player gets instead, and its slot stays empty.
+  const run_result cut = run({"--headless", "--scene", "demo", "--frames", "2", "--content-dir", content.string()}, "cut");
+  EXPECT_NE(cut.err.find("; rifle 0 is drawn without a model in levels below 20"), std::string::npos) << cut.err;
+  ASSERT_FALSE(cut.dump.empty());
+  EXPECT_EQ(nlohmann::json::parse(cut.dump)["statics"]["dan_li"]["ju_ji_qiang_MO_XING"][0], "");
 }

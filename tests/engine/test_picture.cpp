@@ -2,7 +2,13 @@
 // figure's pose from its animator.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
+
+#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
@@ -22,6 +28,8 @@
 #include "engine/picture/pose_rules.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 nlohmann::json content_pose_set() {
   std::ifstream in(std::string(SNIPER_CONTENT_DIR) + "/assets/poses/figure.json");
@@ -94,9 +102,9 @@ struct picture_world {
   engine::picture_builder builder;
   engine::frame_picture picture;
 
-  picture_world() {
+  explicit picture_world(const std::string& content_dir = SNIPER_CONTENT_DIR) {
     engine::world_config cfg;
-    cfg.content_dir = SNIPER_CONTENT_DIR;
+    cfg.content_dir = content_dir;
     cfg.open_store = false;
     engine::register_engine_classes(classes);
     engine::register_demo_classes(classes);
@@ -268,6 +276,49 @@ TEST(FramePicture, EveryEmitterAndSourceIsListedAndKeysStartAfreshWithAScene) {
   ASSERT_EQ(p.w->load_scene_now("demo"), "");
   p.frame();
   EXPECT_NE(p.picture.scene_serial, first) << "object ids restart with the scene; presenters must know";
+}
+
+// A pose set that cannot serve is named once, in one line: the file, what is wrong with it and how
+// its figures are drawn instead; a set that is there is never called missing.
+TEST(FramePicture, ADamagedPoseSetIsNamedOnceWithWhatIsDrawnInstead) {
+  const std::string good = [] {
+    std::ifstream in(std::string(SNIPER_CONTENT_DIR) + "/assets/poses/figure.json");
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }();
+  struct row {
+    const char* label;
+    std::string text;
+    const char* says;
+  };
+  const row rows[] = {
+      {"cut in half", good.substr(0, good.size() / 2), "not valid JSON: "},
+      {"not a document", "[1, 2]", "not a JSON object"},
+      {"rules gone wrong", R"({"kind": "poses", "choose": 3, "poses": {"idle": {}}})", "choose: expected a list"},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.label);
+    const fs::path content = fs::temp_directory_path() / ("sniper_pose_set_" + std::to_string(::getpid()));
+    fs::remove_all(content);
+    fs::create_directories(content / "assets/poses");
+    fs::create_directories(content / "assets/figures");
+    fs::copy_file(std::string(SNIPER_CONTENT_DIR) + "/assets/figures/jing_wei.json", content / "assets/figures/jing_wei.json");
+    std::ofstream(content / "assets/poses/figure.json") << r.text;
+    picture_world p(content.string());
+    engine::object& guard = p.scene().create("guard");
+    auto& look = guard.add<engine::visual>();
+    look.shape = "model", look.model = "figures/jing_wei";
+    guard.add<engine::animator>();
+    testing::internal::CaptureStderr();
+    p.frame();
+    p.frame();
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_EQ(err.rfind("sniper: pose set \"poses/figure\" (assets/poses/figure.json): ", 0), 0u) << err;
+    EXPECT_NE(err.find(r.says), std::string::npos) << err;
+    EXPECT_EQ(err.find("not found"), std::string::npos) << err;
+    EXPECT_NE(err.find("; its figures "), std::string::npos) << err;
+    fs::remove_all(content);
+  }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/services/asset_library.h"
+#include "engine/services/log_sink.h"
 #include "game/state/dan_li.h"
 
 namespace {
@@ -66,7 +67,9 @@ TEST(Assets, SoundsResolveAsSounds) {
 TEST(Assets, LoadAssetsFillsTheWholeCatalogue) {
   dan_li::ju_ji_qiang_MO_XING.fill("");
   dan_li::xiao_yin_kai_huo.clear();
-  dan_li::load_assets(engine::asset_library(real_content()));
+  engine::log_sink log;
+  dan_li::load_assets(engine::asset_library(real_content()), log);
+  EXPECT_TRUE(log.lines().empty());
   for (int i = 0; i < dan_li::model_count; ++i) EXPECT_EQ(dan_li::ju_ji_qiang_MO_XING[i], dan_li::model_paths[i]);
   EXPECT_EQ(dan_li::xiao_yin_kai_huo, dan_li::firing_sound_path);
 }
