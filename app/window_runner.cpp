@@ -82,7 +82,7 @@ class window_presenter final : public engine::presenter {
     if (w.input.key_pressed_last_frame("F12")) {
       const std::string path =
           (std::filesystem::path(data_dir_) / "screenshots" / platform::timestamped_screenshot_name()).string();
-      const std::string err = session_.screenshot(path);
+      const std::string err = session_.screenshot(path, platform::shot_file::game_folder);
       const std::string line = err.empty() ? "screenshot saved to " + path : err;
       std::fprintf(stderr, "sniper: %s\n", engine::one_line(line).c_str());
       // Shown from the next frame on, so the picture saved is the one the player saw.

@@ -10,7 +10,6 @@
 #include "game/mission/GM_YS.h"
 #include "game/player/player_classes.h"
 #include "game/props/prop_classes.h"
-#include "game/state/balance_seal.h"
 #include "game/state/dan_li.h"
 #include "game/state/game_world.h"
 #include "game/state/progress_load.h"
@@ -37,7 +36,8 @@ void register_game(engine::class_registry& classes, engine::statics_registry& st
 
 void define_settings(engine::settings_store& settings) {
   ad_settings::define(settings);
-  balance_seal::define(settings);
+  // The seal's key lives in the data folder now; an older settings file's copy is dropped.
+  settings.retire("progress_seal_key");
 }
 
 void attach_world(engine::world* w) {

@@ -29,16 +29,24 @@ std::vector<std::uint8_t> read_framebuffer(int width, int height) {
   return pixels;
 }
 
-std::string write_png(const std::string& path, int width, int height, const std::vector<std::uint8_t>& rgb) {
+std::string write_png(const std::string& path, int width, int height, const std::vector<std::uint8_t>& rgb,
+                      shot_file where) {
   // The screenshots folder sits in the player's data folder: private like it, whatever the umask.
   const auto parent = std::filesystem::path(path).parent_path();
-  if (!parent.empty()) (void)engine::make_private_directories(parent);
+  if (where == shot_file::game_folder) {
+    if (const std::string err = engine::make_own_folder(parent); !err.empty())
+      return "cannot save a screenshot in \"" + parent.string() + "\" (" + err + ")";
+  } else if (!parent.empty()) {
+    (void)engine::make_private_directories(parent);
+  }
   std::string png;
   const auto append = [](void* out, void* data, int size) {
     static_cast<std::string*>(out)->append(static_cast<const char*>(data), static_cast<std::size_t>(size));
   };
   if (!stbi_write_png_to_func(append, &png, width, height, 3, rgb.data(), width * 3)) return "cannot encode \"" + path + "\"";
-  if (const std::string err = engine::write_file_with_mode(path, png, 0644); !err.empty())
+  const std::string err = where == shot_file::game_folder ? engine::replace_file(path, png, 0644)
+                                                          : engine::write_file_with_mode(path, png, 0644);
+  if (!err.empty())
     return "cannot write \"" + path + "\" (" + err + ")";
   return "";
 }

@@ -124,9 +124,9 @@ void window_session::draw(const engine::frame_picture& picture, const engine::as
 
 void window_session::present() { p_->window.present(); }
 
-std::string window_session::screenshot(const std::string& path) {
+std::string window_session::screenshot(const std::string& path, shot_file where) {
   const int wd = p_->window.width(), ht = p_->window.height();
-  return write_png(path, wd, ht, read_framebuffer(wd, ht));
+  return write_png(path, wd, ht, read_framebuffer(wd, ht), where);
 }
 
 int window_session::width() const { return p_->window.width(); }

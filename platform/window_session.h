@@ -6,6 +6,7 @@
 
 #include "platform/game_window.h"
 #include "platform/input_mapper.h"
+#include "platform/screenshot.h"
 
 namespace engine {
 class world;
@@ -42,7 +43,7 @@ class window_session {
   /// Shows the drawn frame.
   void present();
   /// Saves what was drawn last as a PNG; "" or the reason.
-  std::string screenshot(const std::string& path);
+  std::string screenshot(const std::string& path, shot_file where = shot_file::named);
   int width() const;
   int height() const;
 

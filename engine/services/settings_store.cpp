@@ -146,6 +146,7 @@ std::string settings_store::nearest_key(const std::string& name) const {
 std::vector<std::string> settings_store::read_text(const std::string& file_text) {
   reset_all();
   lines_.clear();
+  foreign_text_ = false;
   std::vector<std::string> problems;
   if (!is_printable_text(file_text, true)) {
     problems.push_back("not a settings file (it holds control bytes or broken UTF-8); using the defaults");
@@ -174,6 +175,10 @@ std::vector<std::string> settings_store::read_text(const std::string& file_text)
       continue;
     }
     const std::string key = trim(t.substr(0, eq)), value = trim(t.substr(eq + 1));
+    if (std::find(retired_.begin(), retired_.end(), key) != retired_.end()) {
+      ++understood;
+      continue;
+    }
     const setting_key* k = find(key);
     if (!k) {
       keep("unknown key \"" + printable(key) + "\"" + nearest_key(key) + ", kept as it is");
@@ -193,9 +198,11 @@ std::vector<std::string> settings_store::read_text(const std::string& file_text)
   }
   ++revision_;
   // A file that is some other text altogether gets one line, not one per line; it is kept whole.
-  if (understood == 0 && not_understood >= 3)
+  if (understood == 0 && not_understood >= 3) {
+    foreign_text_ = true;
     return {fmt::format("not a settings file ({} lines, none of them a known key=value); using the defaults",
                         not_understood)};
+  }
   if (problems.size() > max_reported_lines) {
     const std::size_t more = problems.size() - (max_reported_lines - 1);
     problems.resize(max_reported_lines - 1);

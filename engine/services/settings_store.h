@@ -28,6 +28,10 @@ class settings_store {
   /// Defines a key holding one line of printable text (identifiers, names).
   void define_text(const std::string& name, const std::string& fallback);
 
+  /// A key an earlier version wrote and this one no longer has: its lines are read without a word
+  /// and left out when the file is written back.
+  void retire(const std::string& name) { retired_.push_back(name); }
+
   /// Every known key in the order it was defined, for a settings panel.
   const std::vector<setting_key>& keys() const { return keys_; }
   /// The definition of `name`, or nullptr for a key nobody defined.
@@ -62,11 +66,12 @@ class settings_store {
 
   /// Reads the settings file at `path` (writing the defaults when it is missing, and rewriting it
   /// when a value had to be replaced). Returns the problems, one line each, naming the file. A path
-  /// that is a directory, or a file that is not settings text, gives one line and the defaults;
-  /// such a file is moved aside rather than overwritten.
+  /// that is a directory, or a file that is not settings text, gives one line and the defaults: a
+  /// binary file is moved aside and replaced, other text is left as it is and never written.
   std::vector<std::string> load(const std::string& path);
-  /// Writes the file load() read, replacing it whole or not at all; "" or the reason. A store that
-  /// never loaded a file keeps its values in memory only, and saving it does nothing.
+  /// Writes the file load() read, replacing it whole or not at all (a link at the path is replaced
+  /// by the file, its target never written); "" or the reason. A store that never loaded a file
+  /// keeps its values in memory only, and saving it does nothing.
   std::string save() const;
   /// The file load() read ("" when none).
   const std::string& path() const { return path_; }
@@ -83,11 +88,13 @@ class settings_store {
   std::string read_file(std::string& text) const;
 
   std::vector<setting_key> keys_;
+  std::vector<std::string> retired_;
   std::map<std::string, std::string> values_;
   std::vector<line> lines_;
   std::uint64_t revision_ = 0;
   std::string path_;
   std::string unsaveable_;  // why save() must not write the file ("" when it may)
+  bool foreign_text_ = false;  // the last text read was some other file's, not settings
 };
 
 }  // namespace engine

@@ -1,7 +1,5 @@
 // The settings store's file: reading it safely whatever lies at the path, and replacing it whole.
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -81,6 +79,11 @@ std::vector<std::string> settings_store::load(const std::string& path) {
                     "; moved aside to " + printable(moved->string(), 200) + ", using the defaults" +
                     (saved.empty() ? "" : " (" + saved + ")"));
   }
+  if (foreign_text_) {
+    // Someone else's text (a link to a note, a file of another program): the game keeps its hands off.
+    unsaveable_ = shown + " is not a settings file";
+    return one_line(problems.front() + ", and changes to the settings are not saved");
+  }
   for (auto& p : problems) p = shown + ": " + p;
   if (write_text() != text)
     if (std::string err = save(); !err.empty()) problems.push_back(shown + ": " + err);
@@ -90,41 +93,17 @@ std::vector<std::string> settings_store::load(const std::string& path) {
 std::string settings_store::save() const {
   if (path_.empty()) return "";
   if (!unsaveable_.empty()) return "cannot save the settings: " + unsaveable_;
-  std::error_code ec;
-  // Writing through a link keeps the player's link (a settings file kept with their other dotfiles).
-  fs::path target = path_;
-  if (fs::is_symlink(fs::symlink_status(target, ec))) {
-    const fs::path real = fs::weakly_canonical(target, ec);
-    if (!ec) target = real;
-  }
   // The player's own folder: only they may look in it, whatever the umask.
-  if (target.has_parent_path()) make_private_directories(target.parent_path());
-  const std::string shown = printable(target.string(), 200);
-  const fs::path temp = target.string() + fmt::format(".new-{}", ::getpid());
-  const std::string text = write_text();
-  // The file holds the player's own identifiers and keys: a new one is theirs alone, whatever the
-  // umask; one they made keeps the permissions they gave it.
+  const fs::path file = path_;
+  if (file.has_parent_path()) make_private_directories(file.parent_path());
+  // The file holds the player's own identifiers: a new one is theirs alone, whatever the umask; one
+  // they made keeps the permissions they gave it. A link at the path is replaced by the file, so a
+  // write never lands in whatever the link points at.
   struct stat before {};
-  const mode_t mode = ::stat(target.c_str(), &before) == 0 ? (before.st_mode & 07777) : 0600;
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
-  if (fd < 0) return "cannot write the settings to " + shown + " (" + errno_text(errno) + ")";
-  ::fchmod(fd, mode);
-  std::size_t done = 0;
-  while (done < text.size()) {
-    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    done += static_cast<std::size_t>(n);
-  }
-  const int write_errno = errno;
-  // A crash between the write and the rename leaves the old file whole, never half a new one.
-  const bool ok = done == text.size() && ::fsync(fd) == 0;
-  ::close(fd);
-  if (!ok || ::rename(temp.c_str(), target.c_str()) != 0) {
-    const std::string err = errno_text(ok ? errno : write_errno);
-    ::unlink(temp.c_str());
-    return "cannot write the settings to " + shown + " (" + err + ")";
-  }
+  const bool own_file = ::lstat(path_.c_str(), &before) == 0 && S_ISREG(before.st_mode);
+  const mode_t mode = own_file ? (before.st_mode & 07777) : 0600;
+  if (const std::string err = replace_file(path_, write_text(), mode); !err.empty())
+    return "cannot write the settings to " + printable(path_, 200) + " (" + err + ")";
   return "";
 }
 

@@ -76,6 +76,13 @@ struct kv_store::impl {
     return static_cast<int>(value);
   }
 
+  bool holds_row(std::string_view key) const {
+    if (!db) return false;
+    sqlite3_stmt* statement = select_value.get();
+    const sqlite::reset_on_exit reset(statement);
+    return sqlite::bind_text(statement, 1, key) == SQLITE_OK && sqlite3_step(statement) == SQLITE_ROW;
+  }
+
   bool write(std::string_view key, int value) {
     sqlite3_stmt* statement = upsert.get();
     const sqlite::reset_on_exit reset(statement);
@@ -136,10 +143,14 @@ bool kv_store::open(const std::string& path) {
     }
   }
 
-  const fs::file_status status = fs::status(file, error);
+  // A link at the store's name, or at one of its side files, would have SQLite write into whatever
+  // it points at: it is moved aside like a foreign file, the link itself and never its target.
+  const fs::file_status status = fs::symlink_status(file, error);
   bool existed = fs::exists(status);
   storage_detail::opened_file attempt;
-  if (fs::exists(status) && !fs::is_regular_file(status)) {
+  if (fs::is_symlink(status) || storage_detail::has_linked_side_file(file)) {
+    attempt = {open_outcome::unusable, nullptr, "it is a symbolic link, not a file of the game's own"};
+  } else if (fs::exists(status) && !fs::is_regular_file(status)) {
     attempt = {open_outcome::unusable, nullptr, "it is not a regular file"};
   } else {
     attempt = storage_detail::open_store_file(path);
@@ -210,6 +221,8 @@ std::vector<std::string> kv_store::take_unreadable_keys() {
 int kv_store::get(std::string_view key, int fallback) const { return impl_->lookup(key).value_or(fallback); }
 
 bool kv_store::has(std::string_view key) const { return impl_->lookup(key).has_value(); }
+
+bool kv_store::contains(std::string_view key) const { return impl_->holds_row(key); }
 
 bool kv_store::set(std::string_view key, int value) { return impl_->db && !impl_->read_only && impl_->write(key, value); }
 

@@ -51,6 +51,10 @@ class kv_store {
   /// Whether `key` holds a valid int.
   bool has(std::string_view key) const;
 
+  /// Whether anything is stored under `key`, even a value get() cannot read (text, a real, a larger
+  /// integer).
+  bool contains(std::string_view key) const;
+
   /// Stores `value` under `key` in its own durable transaction; returns false if it was not stored.
   bool set(std::string_view key, int value);
 

@@ -165,7 +165,8 @@ using check = std::optional<problem> (*)(sqlite3* db, bool file_existed);
 
 opened_file connect(const std::string& path, int flags, bool file_existed, std::initializer_list<check> checks) {
   sqlite3* raw = nullptr;
-  const int opened = sqlite3_open_v2(path.c_str(), &raw, flags | SQLITE_OPEN_EXRESCODE, nullptr);
+  // No link is followed, even one put in the file's place after the checks above.
+  const int opened = sqlite3_open_v2(path.c_str(), &raw, flags | SQLITE_OPEN_EXRESCODE | SQLITE_OPEN_NOFOLLOW, nullptr);
   sqlite::owned_database db(raw);  // a handle comes back even on failure and must still be closed
   if (opened != SQLITE_OK) {
     auto [outcome, reason] = classify(db.get(), opened, file_existed);

@@ -18,7 +18,7 @@ ad_settings ad_settings::read(engine::settings_store& s) {
   out.app_id = s.text("ad_app_id");
   out.reward_slot_id_default = s.text("reward_slot_id_default");
   out.reward_slot_id_orientation_1 = s.text("reward_slot_id_orientation_1");
-  out.user_id = per_install_setting(s, "ad_user_id", 16).value;
+  out.user_id = per_install_setting(s, "ad_user_id", 16);
   return out;
 }
 

@@ -1,30 +1,43 @@
 #include "game/state/balance_seal.h"
 
 #include <cstring>
+#include <filesystem>
 
+#include <fmt/format.h>
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
 
-#include "engine/services/log_sink.h"
-#include "engine/services/settings_store.h"
-#include "engine/storage/kv_store.h"
 #include "engine/core/world.h"
+#include "engine/services/log_sink.h"
 #include "game/state/dan_li.h"
 #include "game/state/game_world.h"
-#include "game/state/per_install_setting.h"
+#include "game/state/seal_key_file.h"
 
 namespace game {
 
 namespace {
-constexpr int key_bytes = 32;
 // A store of a first launch that already holds this many diamonds did not earn them in play.
 constexpr int unearned_diamonds = 40;
+
+bool passes_old_rule() { return !(dan_li::zhuan_shi >= unearned_diamonds && dan_li::you_xi_ci_shu == 0); }
+
+bool has_saved_progress(const engine::kv_store& store) {
+  for (const char* key : {balance_seal::store_key, balance_seal::mark_key, "Jin_Bi", "Zhuan_Shi"})
+    if (store.contains(key)) return true;
+  return false;
+}
+
+// The balances as they now stand, sealed afresh, so the verdict is given once.
+void seal_again(engine::kv_store& store, const std::string& data_dir, engine::log_sink& log) {
+  engine::kv_store::batch b = store.begin_batch();
+  b.set("Jin_Bi", dan_li::jin_bi);
+  b.set("Zhuan_Shi", dan_li::zhuan_shi);
+  balance_seal::commit_sealed(b, data_dir, dan_li::jin_bi, dan_li::zhuan_shi, log);
+}
 }  // namespace
 
-void balance_seal::define(engine::settings_store& settings) { settings.define_text(setting_name, ""); }
-
 int balance_seal::seal(const std::string& key, int jin_bi, int zhuan_shi) {
-  const std::string message = "Jin_Bi=" + std::to_string(jin_bi) + ";Zhuan_Shi=" + std::to_string(zhuan_shi);
+  const std::string message = fmt::format("{}=1;Jin_Bi={};Zhuan_Shi={}", mark_key, jin_bi, zhuan_shi);
   unsigned char digest[EVP_MAX_MD_SIZE];
   unsigned int length = 0;
   HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), reinterpret_cast<const unsigned char*>(message.data()),
@@ -34,31 +47,55 @@ int balance_seal::seal(const std::string& key, int jin_bi, int zhuan_shi) {
   return static_cast<int>(v);
 }
 
-int balance_seal::seal(engine::settings_store& settings, int jin_bi, int zhuan_shi) {
-  define(settings);
-  return seal(per_install_setting(settings, setting_name, key_bytes).value, jin_bi, zhuan_shi);
+bool balance_seal::commit_sealed(engine::kv_store::batch& b, const std::string& data_dir, int jin_bi, int zhuan_shi,
+                                 engine::log_sink& log) {
+  std::string key = read_seal_key(data_dir);
+  const bool new_key = key.empty();
+  if (new_key) key = new_seal_key();
+  b.set(store_key, seal(key, jin_bi, zhuan_shi));
+  b.set(mark_key, 1);
+  if (!b.commit()) return false;
+  // Kept only after the store holds a seal under it: a key in the folder always has a sealed store
+  // beside it, and a crash in between is a lost key, never a broken seal.
+  if (new_key)
+    if (const std::string err = write_seal_key(data_dir, key); !err.empty())
+      log.warn(fmt::format("the balance seal's key could not be kept in {} ({}); the next start judges the balances "
+                           "by the old rule",
+                           (std::filesystem::path(data_dir) / seal_key_file).string(), err));
+  return true;
 }
 
-bool balance_seal::check_loaded_progress(const engine::kv_store& store, engine::settings_store& settings,
-                                         engine::log_sink& log) {
-  define(settings);
-  const per_install_value key = per_install_setting(settings, setting_name, key_bytes);
-  const int found = dan_li::zhuan_shi;
-  bool judge_the_old_way = !store.has(store_key);
-  if (!judge_the_old_way) {
-    if (seal(key.value, dan_li::jin_bi, found) == store.get(store_key)) return false;
-    // A key made just now cannot have sealed this store: the settings were lost, not the balance forged.
-    judge_the_old_way = key.generated;
+bool balance_seal::check_loaded_progress(engine::kv_store& store, const std::string& data_dir, engine::log_sink& log) {
+  // A fresh store holds nothing to judge.
+  if (!has_saved_progress(store)) return false;
+  const int jin_bi = dan_li::jin_bi, zhuan_shi = dan_li::zhuan_shi;
+  if (const std::string key = read_seal_key(data_dir); !key.empty()) {
+    if (store.has(store_key) && store.has(mark_key) && store.get(mark_key) == 1 &&
+        store.get(store_key) == seal(key, jin_bi, zhuan_shi))
+      return false;
+    dan_li::jin_bi = 0;
+    dan_li::zhuan_shi = 0;
+    log.alert(fmt::format("the balance seal is broken: found {} gold and {} diamonds; both set to 0", jin_bi, zhuan_shi));
+    seal_again(store, data_dir, log);
+    return jin_bi != 0 || zhuan_shi != 0;
   }
-  if (judge_the_old_way && !(found >= unearned_diamonds && dan_li::you_xi_ci_shu == 0)) return false;
-  dan_li::zhuan_shi = 0;
-  log.write("diamond balance failed its check: found " + std::to_string(found) + "; set to 0");
-  return true;
+  const bool taken = !passes_old_rule();
+  if (taken) dan_li::zhuan_shi = 0;
+  if (store.contains(mark_key)) {
+    // Sealed once, but the key went with the folder's other files: not proof of an edit.
+    log.warn(fmt::format("the balance seal's key is missing from the data folder; the balances were judged by the old "
+                         "rule{} and sealed under a new key",
+                         taken ? fmt::format(" ({} diamonds on a play counter of 0 set to 0)", zhuan_shi) : ""));
+  } else if (taken) {
+    log.write(fmt::format("diamond balance failed its check: found {}; set to 0", zhuan_shi));
+  }
+  seal_again(store, data_dir, log);
+  return taken;
 }
 
 bool balance_seal::check_loaded_progress() {
   engine::world* w = game_world();
-  return w && check_loaded_progress(w->store(), w->settings(), w->log);
+  return w && check_loaded_progress(w->store(), w->config().data_dir, w->log);
 }
 
 }  // namespace game

@@ -1,12 +1,17 @@
 #pragma once
-// The seal of the saved balances: a keyed checksum (HMAC-SHA-256) of the gold and diamonds, saved in
-// the same batch as they are, so a balance edited by hand in the store is found out. The key is a
-// setting made once per install.
+// The seal of the saved balances: a keyed checksum (HMAC-SHA-256) of the gold, the diamonds and a
+// mark that the store is sealed, saved in the same batch as they are, so a balance edited in the
+// store with a database tool is found out. The key is a file of the data folder's own
+// (seal_key_file.h), so the window and the headless runner seal alike.
+//
+// Once sealed, a store stays sealed: a seal or a mark gone, malformed or copied from elsewhere is a
+// broken seal, and both balances go. Only a store never sealed, or one whose key file is lost, is
+// judged by the old rule: 40 or more diamonds on a play counter of 0 were not earned in play.
 #include <string>
 
+#include "engine/storage/kv_store.h"
+
 namespace engine {
-class kv_store;
-class settings_store;
 class log_sink;
 }  // namespace engine
 
@@ -16,24 +21,26 @@ class balance_seal {
  public:
   /// The store key the seal is saved under, beside "Jin_Bi" and "Zhuan_Shi".
   static constexpr const char* store_key = "Zhuan_Shi_Jiao_Yan";
-  /// The setting holding this install's key.
-  static constexpr const char* setting_name = "progress_seal_key";
+  /// Saved as 1 with every seal and covered by it: a store holding it has been sealed.
+  static constexpr const char* mark_key = "Jiao_Yan_Biao_Ji";
 
-  /// Defines the key's setting (before the settings file is read; defining again changes nothing).
-  static void define(engine::settings_store& settings);
-  /// The seal of these balances under `key`: the first four bytes of the HMAC, as a store integer.
+  /// The seal of these balances and the mark under `key`: the first four bytes of the HMAC, as a
+  /// store integer.
   static int seal(const std::string& key, int jin_bi, int zhuan_shi);
-  /// The seal of these balances under this install's key (made on first use).
-  static int seal(engine::settings_store& settings, int jin_bi, int zhuan_shi);
 
-  /// Judges the progress just read from `store` (dan_li's balances and play counter). A valid seal
-  /// is never second-guessed. A broken one sets the diamonds to 0 and logs one line with the value
-  /// found. A store saved before balances were sealed, or sealed under a key this install no longer
-  /// has, is judged the old way: 40 or more diamonds with a play counter of 0 become 0. True when
-  /// the diamonds were taken.
-  static bool check_loaded_progress(const engine::kv_store& store, engine::settings_store& settings,
-                                    engine::log_sink& log);
-  /// The same on the game's world (the menu calls it right after dan_li::jia_zai_shu_ju()); false without one.
+  /// Adds the seal of these balances and the mark to `b` and commits it; a data folder without a
+  /// key gets a new one, kept in the folder once the seal under it is in the store. False when the
+  /// commit failed (the store is left as it was).
+  static bool commit_sealed(engine::kv_store::batch& b, const std::string& data_dir, int jin_bi, int zhuan_shi,
+                            engine::log_sink& log);
+
+  /// Judges the progress just read from `store` (dan_li's balances and play counter) against the
+  /// seal, under the key kept in `data_dir`. A valid seal is never second-guessed. A broken one sets
+  /// both balances to 0, says so once on the screen and in the log, and seals again. A store never
+  /// sealed, or one whose key is lost (then with one line), is judged by the old rule and sealed.
+  /// True when a balance was taken.
+  static bool check_loaded_progress(engine::kv_store& store, const std::string& data_dir, engine::log_sink& log);
+  /// The same on the game's world (right after dan_li::jia_zai_shu_ju()); false without one.
   static bool check_loaded_progress();
 };
 

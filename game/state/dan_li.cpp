@@ -160,8 +160,8 @@ void dan_li::bao_cun_shu_ju() {
     b.set("ju_ji_qiang_huo_de" + std::to_string(i), _ju_ji_qiang_huo_de[i] == 1 ? 1 : 0);
   for (int k = 0; k < medal_flag_count; ++k)
     b.set("guan_ka_xun_zhang_shu_liang_huo_de" + std::to_string(k), guan_ka_xun_zhang_shu_liang[k] == 1 ? 1 : 0);
-  b.set(balance_seal::store_key, balance_seal::seal(w->settings(), jin_bi, zhuan_shi));
-  if (!b.commit()) w->log.alert("progress was not saved: the store did not take the batch");
+  if (!balance_seal::commit_sealed(b, w->config().data_dir, jin_bi, zhuan_shi, w->log))
+    w->log.alert("progress was not saved: the store did not take the batch");
 }
 
 void dan_li::jia_zai_shu_ju() {

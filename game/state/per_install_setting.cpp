@@ -8,20 +8,24 @@
 
 namespace game {
 
-per_install_value per_install_setting(engine::settings_store& settings, const std::string& name, int bytes) {
-  per_install_value out{settings.text(name), false};
-  if (!out.value.empty()) return out;
+std::string random_hex(int bytes) {
   std::vector<unsigned char> raw(static_cast<std::size_t>(bytes));
-  if (RAND_bytes(raw.data(), bytes) != 1) return out;
+  if (RAND_bytes(raw.data(), bytes) != 1) return "";
   static const char digits[] = "0123456789abcdef";
+  std::string out;
   for (unsigned char c : raw) {
-    out.value += digits[c >> 4];
-    out.value += digits[c & 15];
+    out += digits[c >> 4];
+    out += digits[c & 15];
   }
-  if (!settings.set(name, out.value).empty()) return per_install_value{};
-  settings.save();
-  out.generated = true;
   return out;
+}
+
+std::string per_install_setting(engine::settings_store& settings, const std::string& name, int bytes) {
+  if (std::string kept = settings.text(name); !kept.empty()) return kept;
+  const std::string made = random_hex(bytes);
+  if (made.empty() || !settings.set(name, made).empty()) return "";
+  settings.save();
+  return made;
 }
 
 }  // namespace game

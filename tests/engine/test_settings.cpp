@@ -262,7 +262,8 @@ TEST_F(settings_file_test, BinaryGarbageGivesOneCleanLineAndMovesAsideWhole) {
   EXPECT_NE(read_all(path).find("volume=1\n"), std::string::npos);
 }
 
-TEST_F(settings_file_test, OtherTextGivesOneLineAndStaysInTheFile) {
+// Someone else's text at the path is never written: not the defaults, not a change made in play.
+TEST_F(settings_file_test, OtherTextGivesOneLineAndIsNeverWritten) {
   const fs::path path = dir_ / "settings";
   const std::string other = "{\n  \"volume\": 0.5,\n  \"fullscreen\": true\n}\n";
   write_all(path, other);
@@ -270,19 +271,38 @@ TEST_F(settings_file_test, OtherTextGivesOneLineAndStaysInTheFile) {
   const auto problems = s.load(path.string());
   ASSERT_EQ(problems.size(), 1u);
   EXPECT_NE(problems[0].find("none of them a known key=value"), std::string::npos) << problems[0];
-  EXPECT_EQ(read_all(path).rfind(other, 0), 0u);
+  EXPECT_NE(problems[0].find("changes to the settings are not saved"), std::string::npos) << problems[0];
+  ASSERT_EQ(s.set_number("volume", 0.25f), "");
+  EXPECT_NE(s.save().find("is not a settings file"), std::string::npos);
+  EXPECT_EQ(read_all(path), other);
+  EXPECT_EQ(files().size(), 1u) << "no temporary file is left";
 }
 
-TEST_F(settings_file_test, ALinkedFileIsWrittenThroughItsLink) {
+// A link at the path: the settings are read through it, and a save replaces the link itself by the
+// file, so whatever it points at is never written.
+TEST_F(settings_file_test, ASaveReplacesALinkAndNeverWritesItsTarget) {
   const fs::path real = dir_ / "dotfiles-settings", link = dir_ / "settings";
   write_all(real, "volume=0.5\n");
   fs::create_symlink(real, link);
   settings_store s = standard();
   EXPECT_TRUE(s.load(link.string()).empty());
+  EXPECT_FLOAT_EQ(s.number("volume"), 0.5f);
   ASSERT_EQ(s.set_number("volume", 0.25f), "");
   ASSERT_EQ(s.save(), "");
-  EXPECT_TRUE(fs::is_symlink(link));
-  EXPECT_EQ(read_all(real).rfind("volume=0.25\n", 0), 0u) << read_all(real);
+  EXPECT_FALSE(fs::is_symlink(link));
+  EXPECT_EQ(read_all(link).rfind("volume=0.25\n", 0), 0u) << read_all(link);
+  EXPECT_EQ(read_all(real), "volume=0.5\n");
+}
+
+// A key an earlier version kept in the file is dropped without a word.
+TEST_F(settings_file_test, ARetiredKeyIsDroppedQuietly) {
+  const fs::path path = dir_ / "settings";
+  write_all(path, "# mine\nold_secret=0123\nvolume=0.5\n");
+  settings_store s = standard();
+  s.retire("old_secret");
+  EXPECT_TRUE(s.load(path.string()).empty());
+  EXPECT_EQ(read_all(path).rfind("# mine\nvolume=0.5\n", 0), 0u) << read_all(path);
+  EXPECT_EQ(read_all(path).find("old_secret"), std::string::npos);
 }
 
 }  // namespace

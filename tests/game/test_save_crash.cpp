@@ -15,6 +15,7 @@
 #include <thread>
 #include <unistd.h>
 
+#include "game/state/balance_seal.h"
 #include "game/state/dan_li.h"
 #include "game_world_fixture.h"
 
@@ -128,6 +129,11 @@ TEST(SaveCrash, AKilledSaveLeavesOneWholeGenerationOfEveryKey) {
     } else {
       ASSERT_EQ(mismatch(g), "") << "a save reached the file in part";
     }
+    // The seal went in with the balances (and its key after them), so a kill never breaks it.
+    const int jin_bi = dan_li::jin_bi, zhuan_shi = dan_li::zhuan_shi;
+    game::balance_seal::check_loaded_progress();
+    ASSERT_EQ(dan_li::jin_bi, jin_bi) << "a killed save left a broken seal: " << gw.w->log.lines().back();
+    ASSERT_EQ(dan_li::zhuan_shi, zhuan_shi) << "a killed save left a broken seal: " << gw.w->log.lines().back();
     ASSERT_GE(g, committed) << "a save that returned was lost";
     ASSERT_LE(g, std::max(begun, last)) << "a generation nobody saved";
     if (begun > committed) ++mid_save;
