@@ -49,6 +49,10 @@ std::string game_run::open(const run_flags& f, const start_flags& statics, const
   cfg.content_dir = engine::find_content_dir(engine::executable_path(), game_folder, f.content_dir, content_error);
   if (cfg.content_dir.empty()) return content_error;
   cfg.data_dir = engine::player_data_dir(game_folder, f.data_dir);
+  // Two games on one folder would each pay out into the same progress, and one payout would be lost.
+  if (lock_.take(cfg.data_dir) == engine::data_folder_lock::outcome::in_use)
+    return "the data folder \"" + cfg.data_dir + "\" is in use by another copy of the game; close it, or give this "
+           "one another folder with --data-dir";
   cfg.seed = f.seed;
   // A real-time window lets later scene loads run beside its frames; a fixed-step run takes them in
   // step so that it replays.

@@ -9,6 +9,7 @@
 #include "app/game_runtime.h"
 #include "engine/core/world.h"
 #include "engine/runner/script.h"
+#include "engine/storage/data_folder_lock.h"
 
 namespace engine {
 class input_source;
@@ -27,8 +28,9 @@ class game_run {
   game_run& operator=(const game_run&) = delete;
   ~game_run();
 
-  /// Reads the script, applies the start flags and opens the world on the first scene; "" or the
-  /// one-line reason. A scripted or headless run steps fixed frames and loads scenes in step.
+  /// Reads the script, applies the start flags, takes the data folder (one game per folder) and
+  /// opens the world on the first scene; "" or the one-line reason. A scripted or headless run steps
+  /// fixed frames and loads scenes in step.
   std::string open(const run_flags& flags, const start_flags& statics, const std::string& scene);
   engine::world& world() { return *world_; }
   const engine::script& script() const { return script_; }
@@ -40,6 +42,8 @@ class game_run {
 
  private:
   runtime& rt_;
+  // Held from open() until the run is gone, so it outlives the world and its store.
+  engine::data_folder_lock lock_;
   engine::script script_;
   bool fixed_step_ = true;
   std::unique_ptr<engine::world> world_;
