@@ -11,6 +11,8 @@ TEST(GameFuzzCorpus, EveryInputLoadsOrFailsWithOneLine) {
     SCOPED_TRACE(name);
     const std::string err = fuzz_support::load_game_scene(SNIPER_CONTENT_DIR, text);
     EXPECT_EQ(err.find('\n'), std::string::npos) << err;
+    // The fast form stops where the whole world stops, with the same words.
+    EXPECT_EQ(fuzz_support::build_game_scene(SNIPER_CONTENT_DIR, text), err);
   });
   EXPECT_GE(files, 4);
 }
