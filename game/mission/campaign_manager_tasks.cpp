@@ -221,7 +221,8 @@ void campaign_manager::zhi_kai_ji_qiang_guo_guan(int ren_wu_ji, int shu_liang, i
   const std::string text = "只开" + limit + "一枪:以开" + std::to_string(c_.kai_qiang_shu) + "枪";
   write(p.in_game, text);
   if (c_.kai_qiang_shu > shu_liang) {
-    write(p.settlement, text);
+    // The settlement keeps the line of the last shot within the limit; only the task list shows the
+    // shot that broke it.
     show(p.settlement_tick, false);
     colour(p.settlement, red);
     colour(p.in_game, red);

@@ -152,6 +152,44 @@ TEST(Tasks, TheShotLimitTextOfEachCampaign) {
   EXPECT_EQ(ys.text(slot_1), "只开3一枪:以开2枪");
 }
 
+// A lost shot limit keeps, on the settlement, the line of its last shot within the limit; the task
+// list shows the shot that broke it; neither moves with the shots after.
+struct shot_limit {
+  int level, limit;
+  const char* within, *broken;
+};
+
+const shot_limit shot_limits[] = {
+    {7, 1, "只开1一枪:以开1枪", "只开1一枪:以开2枪"},
+    {17, 2, "只开1一枪:以开2枪", "只开1一枪:以开3枪"},
+    {26, 3, "只开3一枪:以开3枪", "只开3一枪:以开4枪"},
+    {37, 2, "只开2一枪:以开2枪", "只开2一枪:以开3枪"},
+};
+
+template <class Manager>
+void keeps_the_count_it_was_lost_at(const shot_limit& c) {
+  level<Manager> l(c.level);
+  for (int shots = 1; shots <= c.limit + 3; ++shots) {
+    Manager::kai_qiang_shu = shots;
+    l.frames(1);
+  }
+  l.settle();
+  const std::string settlement = "ren_wu_ui/jie_suan_jie_mian/jie_suan_1";
+  EXPECT_EQ(l.text(settlement), c.within);
+  EXPECT_EQ(l.colour(settlement), campaign_test::red);
+  EXPECT_FALSE(l.shown("ren_wu_ui/jie_suan_jie_mian/gou_1"));
+  EXPECT_EQ(l.text(slot_1), c.broken);
+  EXPECT_EQ(l.colour(slot_1), campaign_test::red);
+}
+
+TEST(Tasks, ALostShotLimitKeepsTheCountItWasLostAt) {
+  for (const shot_limit& c : shot_limits) {
+    SCOPED_TRACE("level " + std::to_string(c.level));
+    if (c.level <= 19) keeps_the_count_it_was_lost_at<GM_HB>(c);
+    else keeps_the_count_it_was_lost_at<GM_YS>(c);
+  }
+}
+
 TEST(Tasks, AMetTaskKeepsTheCountItWasMetWith) {
   level<GM_HB> l(10);
   for (int i = 0; i < 5; ++i) {
