@@ -12,6 +12,7 @@ using k = task_kind;
 const campaign_rules yao_shai_rules{
     "yao_shai",
     20,
+    // Guards are "守卫" in every text, as on the task list and the settlement line.
     {{
         /* 20 */ {{"意外击倒4名敌人", k::accidents, 4}, {"1分钟内完成任务", k::one_minute, 0}},
         /* 21 */ {{"移动击中头部4个敌人", k::moving_headshots, 4}, {"游戏中获得10000分", k::score, 10000}},
@@ -23,13 +24,13 @@ const campaign_rules yao_shai_rules{
         /* 27 */ {{"游戏中获得15000分", k::score, 15000}, {"完成4次意外击倒", k::accidents, 4}},
         /* 28 */ {{"击倒3个守卫", k::guards, 3}, {"击倒3个高价值目标", k::high_value, 3}},
         /* 29 */ {{"8秒内快速击中头部5次", k::quick_headshots, 5}, {"不被发现尸体", k::not_discovered, 0}},
-        /* 30 */ {{"击中头部3名敌人", k::headshots, 3}, {"击倒5名警卫", k::guards, 5}},
+        /* 30 */ {{"击中头部3名敌人", k::headshots, 3}, {"击倒5名守卫", k::guards, 5}},
         /* 31 */ {{"利用意外击倒4名敌人", k::accidents, 4}, {"游戏中获得20000分", k::score, 20000}},
         /* 32 */ {{"击中头部4个敌人", k::headshots, 4}, {"不被敌人发现尸体", k::not_discovered, 0}},
         /* 33 */ {{"移动击倒5名守卫", k::moving_kills, 5}, {"击倒5名守卫", k::guards, 5}},
         /* 34 */ {{"破坏6个金币", k::destructions, 6}, {"移动击倒4个敌人", k::moving_kills, 4}},
         /* 35 */ {{"移动击中头部5名敌人", k::moving_headshots, 5}, {"不被发现尸体", k::not_discovered, 0}},
-        /* 36 */ {{"一枪击倒2个敌人4次", k::one_shot_doubles, 4}, {"结束时间内完成击倒2个警卫", k::end_time_kills, 2}},
+        /* 36 */ {{"一枪击倒2个敌人4次", k::one_shot_doubles, 4}, {"结束时间内完成击倒2个守卫", k::end_time_kills, 2}},
         /* 37 */ {{"只开2枪", k::shot_limit, 2}, {"完成6次意外击倒", k::accidents, 6}},
         /* 38 */ {{"一分钟内完成任务", k::one_minute, 0}, {"快速击中头部5次", k::quick_headshots, 5}},
         /* 39 */ {{"移动击中头部2次", k::moving_headshots, 2}, {"8秒内快速击中头部5次", k::quick_headshots, 5}},
@@ -41,9 +42,6 @@ const campaign_rules yao_shai_rules{
     3000,
     false,
     true,
-    "次快速击中头部",
-    "次快速击中头部",
-    "次快速击中头部",
     true,
 };
 

@@ -147,8 +147,10 @@ class campaign_manager {
   struct slot_parts;
   slot_parts slot(int ren_wu_ji);
   int& marker(int ren_wu_ji);
-  void count_task(int ren_wu_ji, int value, int target, int medal, const std::string& suffix,
-                  const std::string& lead = "完成");
+  std::string task_text(int ren_wu_ji) const;
+  /// Writes the task's progress toward its goal into its three texts, and returns it.
+  std::string show_progress(int ren_wu_ji, int value, int goal);
+  void count_task(int ren_wu_ji, int value, int target, int medal);
   void meet(int ren_wu_ji, const std::string& text, int medal, bool in_game_tick);
   void lose_medal(int medal);
   void run_task(int ren_wu_ji, const campaign_task& task, int medal);

@@ -100,11 +100,14 @@ void campaign_manager::set_up_level() {
     host_.world().log.alert("the level has no template: level " + std::to_string(level));
   }
 
-  // 14.
-  write(text_on(ren_wu_1), row->task_1.text);
-  write(text_on(jie_suan_1), row->task_1.text);
-  write(text_on(ren_wu_2), row->task_2.text);
-  write(text_on(jie_suan_2), row->task_2.text);
+  // 14. A task with a goal shows it from the start, with nothing done yet.
+  const auto briefing_text = [](const campaign_task& t) {
+    return has_goal(t.kind) ? with_goal(t.text, 0, t.count) : std::string(t.text);
+  };
+  write(text_on(ren_wu_1), briefing_text(row->task_1));
+  write(text_on(jie_suan_1), briefing_text(row->task_1));
+  write(text_on(ren_wu_2), briefing_text(row->task_2));
+  write(text_on(jie_suan_2), briefing_text(row->task_2));
   write(text_on(ren_wu_3), main_task_panel_text);
   write(text_on(jie_suan_3), main_task_panel_text);
   write(you_xi_ren_wu_3.get(), main_task_play_text);

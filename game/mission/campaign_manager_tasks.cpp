@@ -25,16 +25,23 @@ constexpr float chain_window = 8.0f;
 struct campaign_manager::slot_parts {
   engine::ui_text* in_game;
   engine::obj_ref in_game_tick;
+  engine::ui_text* briefing;
   engine::ui_text* settlement;
   engine::obj_ref settlement_tick;
 };
 
 campaign_manager::slot_parts campaign_manager::slot(int ren_wu_ji) {
-  if (ren_wu_ji == 1) return {you_xi_ren_wu_1.get(), you_xi_gou_1, text_on(jie_suan_1), gou_1};
-  return {you_xi_ren_wu_2.get(), you_xi_gou_2, text_on(jie_suan_2), gou_2};
+  if (ren_wu_ji == 1) return {you_xi_ren_wu_1.get(), you_xi_gou_1, text_on(ren_wu_1), text_on(jie_suan_1), gou_1};
+  return {you_xi_ren_wu_2.get(), you_xi_gou_2, text_on(ren_wu_2), text_on(jie_suan_2), gou_2};
 }
 
 int& campaign_manager::marker(int ren_wu_ji) { return ren_wu_ji == 1 ? ren_wu_1_shu_zi : ren_wu_2_shu_zi; }
+
+std::string campaign_manager::task_text(int ren_wu_ji) const {
+  const campaign_level* row = rules_.level(dan_li::dang_qian_guan_ka);
+  if (!row) return "";
+  return ren_wu_ji == 1 ? row->task_1.text : row->task_2.text;
+}
 
 void campaign_manager::meet(int ren_wu_ji, const std::string& text, int medal, bool in_game_tick) {
   slot_parts p = slot(ren_wu_ji);
@@ -54,11 +61,20 @@ void campaign_manager::lose_medal(int medal) {
   dan_li::guan_ka_xun_zhang_shu_liang[medal] = medals_at_start_[static_cast<std::size_t>(medal % 3)];
 }
 
-void campaign_manager::count_task(int ren_wu_ji, int value, int target, int medal, const std::string& suffix,
-                                  const std::string& lead) {
+std::string campaign_manager::show_progress(int ren_wu_ji, int value, int goal) {
+  // The task list, the briefing (which is also the pause panel) and the settlement all say how far
+  // the task has come.
+  const std::string text = with_goal(task_text(ren_wu_ji), value, goal);
+  slot_parts p = slot(ren_wu_ji);
+  write(p.in_game, text);
+  write(p.briefing, text);
+  write(p.settlement, text);
+  return text;
+}
+
+void campaign_manager::count_task(int ren_wu_ji, int value, int target, int medal) {
   if (ren_wu_ji != marker(ren_wu_ji)) return;
-  const std::string text = lead + std::to_string(value) + suffix;
-  write(slot(ren_wu_ji).in_game, text);
+  const std::string text = show_progress(ren_wu_ji, value, target);
   if (value < target) return;
   meet(ren_wu_ji, text, medal, true);
   marker(ren_wu_ji) = 10;
@@ -85,30 +101,30 @@ void campaign_manager::run_task(int ren_wu_ji, const campaign_task& t, int medal
 }
 
 void campaign_manager::wan_cheng_ji_ci_bao_tou_ji_sha_han_shu(int ren_wu_ji, int shu_liang, int medal) {
-  count_task(ren_wu_ji, c_.bao_tou_shu_liang, shu_liang, medal, "次击中头部");
+  count_task(ren_wu_ji, c_.bao_tou_shu_liang, shu_liang, medal);
 }
 void campaign_manager::ji_sha_gu_ding_shu_liang_jing_wei_han_shu(int ren_wu_ji, int shu_liang, int medal) {
-  count_task(ren_wu_ji, c_.ji_sha_jing_wei_shu_liang, shu_liang, medal, "击倒守卫");
+  count_task(ren_wu_ji, c_.ji_sha_jing_wei_shu_liang, shu_liang, medal);
 }
 void campaign_manager::wan_cheng_ji_ci_yi_wai_ji_sha_han_shu(int ren_wu_ji, int shu_liang, int medal) {
-  count_task(ren_wu_ji, c_.yi_wai_ji_sha_shu_liang, shu_liang, medal, "次意外击倒");
+  count_task(ren_wu_ji, c_.yi_wai_ji_sha_shu_liang, shu_liang, medal);
 }
 void campaign_manager::wan_cheng_duo_shao_de_fen_han_shu(int ren_wu_ji, int de_fen, int medal) {
   // The score is worked out only while the task is open: once met, it keeps that value.
   if (ren_wu_ji == marker(ren_wu_ji)) you_xi_nei_de_fen();
-  count_task(ren_wu_ji, c_.you_xi_dang_qian_de_feng, de_fen, medal, "得分");
+  count_task(ren_wu_ji, c_.you_xi_dang_qian_de_feng, de_fen, medal);
 }
 void campaign_manager::ji_sha_ji_ge_gao_jia_zi_mu_biao_han_shu(int ren_wu_ji, int shu_liang, int medal) {
-  count_task(ren_wu_ji, c_.ji_sha_gao_jia_zi_mu_biao_shu_liang, shu_liang, medal, "次高价值目标击倒");
+  count_task(ren_wu_ji, c_.ji_sha_gao_jia_zi_mu_biao_shu_liang, shu_liang, medal);
 }
 void campaign_manager::wan_cheng_ji_ci_yi_dong_ji_sha_han_shu(int ren_wu_ji, int shu_liang, int medal) {
-  count_task(ren_wu_ji, c_.yi_dong_ji_sha_shu_liang, shu_liang, medal, "次移动击倒");
+  count_task(ren_wu_ji, c_.yi_dong_ji_sha_shu_liang, shu_liang, medal);
 }
 void campaign_manager::wan_cheng_duo_ge_mu_biao_po_huai_han_shu(int ren_wu_ji, int shu_liang, int medal) {
-  count_task(ren_wu_ji, c_.te_shu_po_huai, shu_liang, medal, "次特殊破坏");
+  count_task(ren_wu_ji, c_.te_shu_po_huai, shu_liang, medal);
 }
 void campaign_manager::wan_cheng_ji_ci_yi_dong_bao_tou_han_shu(int ren_wu_ji, int shu_liang, int medal) {
-  count_task(ren_wu_ji, c_.yi_dong_bao_tou_shu_liang, shu_liang, medal, "次移动击中头部");
+  count_task(ren_wu_ji, c_.yi_dong_bao_tou_shu_liang, shu_liang, medal);
 }
 
 void campaign_manager::count_new_kills() {
@@ -150,7 +166,7 @@ void campaign_manager::kuai_shu_ji_sha_han_shu(int ren_wu_ji, int shu_liang, int
   // A met chain keeps the length it was met with, for the score.
   if (ren_wu_ji != marker(ren_wu_ji)) return;
   count_new_kills();
-  count_task(ren_wu_ji, kuai_shu_ji_sha_shu_liang, shu_liang, medal, "次快速击倒");
+  count_task(ren_wu_ji, kuai_shu_ji_sha_shu_liang, shu_liang, medal);
 }
 
 void campaign_manager::yi_qiang_ji_sha_2_ge_di_ren_ji_ci_han_shu(int ren_wu_ji, int shu_liang, int medal) {
@@ -167,34 +183,25 @@ void campaign_manager::yi_qiang_ji_sha_2_ge_di_ren_ji_ci_han_shu(int ren_wu_ji, 
     if (before < 2 && kills_of_that_shot_ >= 2) ++yi_qiang_2_sha_shu;
     shang_yi_ge_ji_sha_shu = c_.ji_sha_shu_liang;
   }
-  count_task(ren_wu_ji, yi_qiang_2_sha_shu, shu_liang, medal, "次一枪击倒2个敌人");
+  count_task(ren_wu_ji, yi_qiang_2_sha_shu, shu_liang, medal);
 }
 
 void campaign_manager::jie_shu_shi_jian_nei_wang_cheng_ji_ci_ji_sha_han_shu(int ren_wu_ji, int shu_liang, int medal) {
   if (ren_wu_ji != marker(ren_wu_ji)) return;
   c_.jie_shu_shi_jian_nei_wan_cheng_ji_sha_shu_liang = c_.ji_sha_jing_wei_shu_liang - jie_shu_qian_ji_sha_shu_liang;
-  const std::string text = "结束时间完成" + std::to_string(c_.jie_shu_shi_jian_nei_wan_cheng_ji_sha_shu_liang) + "次击倒";
-  write(slot(ren_wu_ji).in_game, text);
   // Only the guards that fall after the main target count.
   if (!c_.ji_sha_zhu_yao_mu_biao) {
+    show_progress(ren_wu_ji, c_.jie_shu_shi_jian_nei_wan_cheng_ji_sha_shu_liang, shu_liang);
     jie_shu_qian_ji_sha_shu_liang = c_.ji_sha_jing_wei_shu_liang;
     return;
   }
-  if (c_.jie_shu_shi_jian_nei_wan_cheng_ji_sha_shu_liang < shu_liang) return;
-  meet(ren_wu_ji, text, medal, true);
-  marker(ren_wu_ji) = 10;
+  count_task(ren_wu_ji, c_.jie_shu_shi_jian_nei_wan_cheng_ji_sha_shu_liang, shu_liang, medal);
 }
 
 void campaign_manager::wan_cheng_duo_ci_kuai_shu_bao_tou_han_shu(int ren_wu_ji, int shu_liang, int medal) {
   if (ren_wu_ji != marker(ren_wu_ji)) return;
   count_new_headshots();
-  const std::string count = std::to_string(kuai_shu_bao_tou_shu_liang);
-  const std::string in_game =
-      "完成" + count + (ren_wu_ji == 1 ? rules_.quick_headshot_suffix_1 : rules_.quick_headshot_suffix_2);
-  write(slot(ren_wu_ji).in_game, in_game);
-  if (kuai_shu_bao_tou_shu_liang < shu_liang) return;
-  meet(ren_wu_ji, "完成" + count + rules_.quick_headshot_settlement_suffix, medal, true);
-  marker(ren_wu_ji) = 10;
+  count_task(ren_wu_ji, kuai_shu_bao_tou_shu_liang, shu_liang, medal);
 }
 
 void campaign_manager::bu_bei_fa_xian_han_shu(int ren_wu_ji, int medal) {

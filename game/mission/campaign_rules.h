@@ -34,6 +34,15 @@ struct campaign_task {
   int count;
 };
 
+/// Whether the task counts toward a number it names (a count, or a score), which the panels show
+/// beside its text as it goes: "击倒2名守卫 1/2".
+inline bool has_goal(task_kind k) {
+  return k != task_kind::not_discovered && k != task_kind::shot_limit && k != task_kind::one_minute;
+}
+inline std::string with_goal(const std::string& text, int value, int goal) {
+  return text + " " + std::to_string(value) + "/" + std::to_string(goal);
+}
+
 struct campaign_level {
   campaign_task task_1;
   campaign_task task_2;
@@ -58,10 +67,6 @@ struct campaign_rules {
   bool video_counts_play;
   /// The fall of the main target counts a play.
   bool fall_counts_play;
-  /// The quick-headshot task's in-game suffix per slot, and on the settlement panel.
-  const char* quick_headshot_suffix_1;
-  const char* quick_headshot_suffix_2;
-  const char* quick_headshot_settlement_suffix;
   /// The shot-limit task names its limit in the text; else the text always reads "1".
   bool shot_limit_names_limit;
 

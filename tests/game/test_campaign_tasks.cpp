@@ -29,12 +29,12 @@ struct chain {
 // Level 5's second task asks for three kills each within eight seconds of the one before; level 9's
 // for two headshots the same way.
 const chain chains[] = {
-    {"ThreeKillsInTime", 5, false, {{1, 1}, {6, 1}, {11, 1}}, true, "完成3次快速击倒"},
-    {"TwoKillsThenTooLate", 5, false, {{1, 1}, {6, 1}, {15, 1}}, false, "完成1次快速击倒"},
-    {"AShotThatDropsTwoCountsBoth", 5, false, {{1, 2}, {6, 1}}, true, "完成3次快速击倒"},
-    {"AChainStartsAgainAfterItsWindow", 5, false, {{1, 1}, {10, 1}, {15, 1}, {20, 1}}, true, "完成3次快速击倒"},
-    {"TwoHeadshotsInTime", 9, true, {{1, 1}, {8, 1}}, true, "完成2次快速击中头部"},
-    {"NineSecondsIsTooLateForAHeadshot", 9, true, {{1, 1}, {10, 1}}, false, "完成1次快速击中头部"},
+    {"ThreeKillsInTime", 5, false, {{1, 1}, {6, 1}, {11, 1}}, true, "8秒内快速击倒3名敌人 3/3"},
+    {"TwoKillsThenTooLate", 5, false, {{1, 1}, {6, 1}, {15, 1}}, false, "8秒内快速击倒3名敌人 1/3"},
+    {"AShotThatDropsTwoCountsBoth", 5, false, {{1, 2}, {6, 1}}, true, "8秒内快速击倒3名敌人 3/3"},
+    {"AChainStartsAgainAfterItsWindow", 5, false, {{1, 1}, {10, 1}, {15, 1}, {20, 1}}, true, "8秒内快速击倒3名敌人 3/3"},
+    {"TwoHeadshotsInTime", 9, true, {{1, 1}, {8, 1}}, true, "8秒内快速击中头部2次 2/2"},
+    {"NineSecondsIsTooLateForAHeadshot", 9, true, {{1, 1}, {10, 1}}, false, "8秒内快速击中头部2次 1/2"},
 };
 
 class QuickChain : public ::testing::TestWithParam<chain> {};
@@ -135,13 +135,13 @@ TEST(OneMinute, IsMetByAFallInTheFirstMinuteAndTurnsRedAfterIt) {
 
 TEST(Tasks, Level18CountsSixAccidentsAndSaysSo) {
   level<GM_HB> l(18);
-  EXPECT_EQ(l.text("ren_wu_ui/ren_wu__mian_ban/ren_wu_2"), "完成6次意外击倒");
+  EXPECT_EQ(l.text("ren_wu_ui/ren_wu__mian_ban/ren_wu_2"), "完成6次意外击倒 0/6");
   GM_HB::yi_wai_ji_sha_shu_liang = 5;
   l.frames(1);
   EXPECT_EQ(dan_li::guan_ka_xun_zhang_shu_liang[55], 0);
   GM_HB::yi_wai_ji_sha_shu_liang = 6;
   l.frames(1);
-  EXPECT_EQ(l.text(slot_2), "完成6次意外击倒");
+  EXPECT_EQ(l.text(slot_2), "完成6次意外击倒 6/6");
   EXPECT_EQ(dan_li::guan_ka_xun_zhang_shu_liang[55], 1);
 }
 
@@ -190,14 +190,72 @@ TEST(Tasks, ALostShotLimitKeepsTheCountItWasLostAt) {
   }
 }
 
+// A task with a goal says how far it has come, in the same words on the task list, the briefing
+// (also the pause panel) and the settlement, live until it is met.
+struct goal {
+  int level, slot;
+  int game::campaign_counter_values::*counter;
+  bool after_fall;               // the counter only counts once the main target is down
+  std::vector<std::pair<int, int>> steps;  // counter raised to, progress shown
+  const char* task;
+  int target;
+};
+
+const goal goals[] = {
+    {0, 2, &game::campaign_counter_values::ji_sha_jing_wei_shu_liang, false, {{1, 1}, {2, 2}}, "击倒2名守卫", 2},
+    {1, 2, &game::campaign_counter_values::yi_wai_ji_sha_shu_liang, false, {{2, 2000}, {7, 7000}},
+     "游戏中获得6000分", 6000},
+    {6, 2, &game::campaign_counter_values::ji_sha_jing_wei_shu_liang, true, {{1, 1}, {2, 2}},
+     "结束时间内完成击倒2个守卫", 2},
+    {10, 1, &game::campaign_counter_values::bao_tou_shu_liang, false, {{2, 2}, {3, 3}}, "击中头部3名敌人", 3},
+    {28, 1, &game::campaign_counter_values::ji_sha_jing_wei_shu_liang, false, {{2, 2}, {3, 3}}, "击倒3个守卫", 3},
+    {34, 1, &game::campaign_counter_values::te_shu_po_huai, false, {{5, 5}, {6, 6}}, "破坏6个金币", 6},
+};
+
+template <class Manager>
+void shows_progress(const goal& g) {
+  level<Manager> l(g.level);
+  const std::string n = std::to_string(g.slot);
+  const std::string hud = "ren_wu_ui/you_xi_ren_wu_lie_biao/you_xi_ren_wu_" + n;
+  const std::string panels[] = {"ren_wu_ui/ren_wu__mian_ban/ren_wu_" + n, "ren_wu_ui/jie_suan_jie_mian/jie_suan_" + n};
+  const auto progress = [&](int done) { return std::string(g.task) + " " + std::to_string(done) + "/" + std::to_string(g.target); };
+  for (const auto& panel : panels) EXPECT_EQ(l.text(panel), progress(0)) << panel;
+  l.frames(1);
+  EXPECT_EQ(l.text(hud), progress(0));
+  if (g.after_fall) Manager::ji_sha_zhu_yao_mu_biao = true;
+  for (const auto& [raised_to, shown] : g.steps) {
+    game::campaign_counters<Manager>::values.*g.counter = raised_to;
+    l.frames(1);
+    EXPECT_EQ(l.text(hud), progress(shown));
+    for (const auto& panel : panels) EXPECT_EQ(l.text(panel), progress(shown)) << panel;
+  }
+  EXPECT_EQ(l.colour(hud), campaign_test::green);
+  EXPECT_EQ(dan_li::guan_ka_xun_zhang_shu_liang[3 * g.level + g.slot - 1], 1);
+}
+
+TEST(Tasks, ATaskWithAGoalShowsHowFarItHasCome) {
+  for (const goal& g : goals) {
+    SCOPED_TRACE("level " + std::to_string(g.level));
+    if (g.level <= 19) shows_progress<GM_HB>(g);
+    else shows_progress<GM_YS>(g);
+  }
+}
+
+TEST(Tasks, GuardsAreCalledOneNameInEveryTask) {
+  for (const game::campaign_rules* rules : {&GM_HB::rules(), &GM_YS::rules()})
+    for (const game::campaign_level& row : rules->levels)
+      for (const game::campaign_task& t : {row.task_1, row.task_2})
+        EXPECT_EQ(std::string(t.text).find("警卫"), std::string::npos) << t.text;
+}
+
 TEST(Tasks, AMetTaskKeepsTheCountItWasMetWith) {
   level<GM_HB> l(10);
   for (int i = 0; i < 5; ++i) {
     ++GM_HB::bao_tou_shu_liang;
     l.frames(1);
   }
-  EXPECT_EQ(l.text(slot_1), "完成3次击中头部");
-  EXPECT_EQ(l.text("ren_wu_ui/jie_suan_jie_mian/jie_suan_1"), "完成3次击中头部");
+  EXPECT_EQ(l.text(slot_1), "击中头部3名敌人 3/3");
+  EXPECT_EQ(l.text("ren_wu_ui/jie_suan_jie_mian/jie_suan_1"), "击中头部3名敌人 3/3");
 }
 
 }  // namespace
