@@ -60,7 +60,9 @@ class campaign_manager {
   engine::comp_ref<engine::ui_text> mei_you_bei_fa_xian_de_feng, jie_shu_shi_jian_nei_wan_cheng_ji_sha_de_fen;
   engine::comp_ref<engine::ui_text> kuai_shu_bao_tou_de_feng, yi_fen_zhong_nei_ji_sha_zhu_yao_mu_biao_de_fen;
   engine::comp_ref<engine::ui_text> zhi_kai_ji_qiang_de_fen, wan_cheng_ren_wu_shu_de_fen, zui_zhong_de_fen;
+  /// What the direct claim pays, and what the claim after a video pays (shown on their buttons).
   engine::comp_ref<engine::ui_text> huo_de_jing_bi1, huo_de_zhuan_shi1;
+  engine::comp_ref<engine::ui_text> huo_de_jing_bi2, huo_de_zhuan_shi2;
 
   // Run state.
   engine::obj_ref dang_qian_guan_ka;
@@ -167,7 +169,13 @@ class campaign_manager {
   /// The frame's time for the mission's timers: 0 while a panel holds play.
   float play_time() const;
   void leave_to_menu();
-  void pay(int gold, int diamonds, bool counts_play);
+  struct payout {
+    int gold, diamonds;
+  };
+  /// What each claim pays for this run's final score; the panel shows the same.
+  payout direct_payout() const;
+  payout video_payout() const;
+  void pay(payout p, bool counts_play);
   std::string clock_text() const;
 
   engine::component& host_;
@@ -242,6 +250,8 @@ void campaign_manager::describe_common(engine::class_builder<T>& b) {
       .field("zui_zhong_de_fen", &M::zui_zhong_de_fen)
       .field("huo_de_jing_bi1", &M::huo_de_jing_bi1)
       .field("huo_de_zhuan_shi1", &M::huo_de_zhuan_shi1)
+      .field("huo_de_jing_bi2", &M::huo_de_jing_bi2)
+      .field("huo_de_zhuan_shi2", &M::huo_de_zhuan_shi2)
       .field("dang_qian_guan_ka", &M::dang_qian_guan_ka)
       .field("jie_suan_bu_zhou", &M::jie_suan_bu_zhou)
       .field("ren_wu_1_shu_zi", &M::ren_wu_1_shu_zi)

@@ -60,27 +60,34 @@ void campaign_manager::jie_suan_han_shu() {
   }
   zui_zhong_de_fen_shu_zi = static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX));
   write(zui_zhong_de_fen.get(), "最终得分:" + std::to_string(zui_zhong_de_fen_shu_zi));
-  // A run that scored below nothing is worth nothing; it never costs the player money.
-  const int worth = std::max(0, zui_zhong_de_fen_shu_zi);
-  write(huo_de_jing_bi1.get(), std::to_string(worth / 60));
-  write(huo_de_zhuan_shi1.get(), std::to_string(worth / 3000));
+  // Each claim button says what it pays.
+  const payout direct = direct_payout(), video = video_payout();
+  write(huo_de_jing_bi1.get(), std::to_string(direct.gold));
+  write(huo_de_zhuan_shi1.get(), std::to_string(direct.diamonds));
+  write(huo_de_jing_bi2.get(), std::to_string(video.gold));
+  write(huo_de_zhuan_shi2.get(), std::to_string(video.diamonds));
   dan_li::wu_qi = dan_li::zi_ji_wu_qi;
   // The countdown has done its work; it would only show through the panel.
   show(jie_shu_ji_shi_qi, false);
 }
 
-void campaign_manager::zhi_jie_huo_de_jiang_li() {
+campaign_manager::payout campaign_manager::direct_payout() const {
+  // A run that scored below nothing is worth nothing; it never costs the player money.
   const int worth = std::max(0, zui_zhong_de_fen_shu_zi);
-  pay(worth / rules_.direct_gold_divisor, worth / rules_.direct_diamond_divisor, false);
+  return {worth / rules_.direct_gold_divisor, worth / rules_.direct_diamond_divisor};
 }
 
-void campaign_manager::video_claim() {
-  // Eight times what the panel shows, and never less than the direct claim in either currency.
+campaign_manager::payout campaign_manager::video_payout() const {
+  // Eight times a sixtieth and a three-thousandth of the score, and never less than the direct
+  // claim in either currency.
   const int worth = std::max(0, zui_zhong_de_fen_shu_zi);
-  const int gold = std::max(8 * (worth / 60), worth / rules_.direct_gold_divisor);
-  const int diamonds = std::max(8 * (worth / 3000), worth / rules_.direct_diamond_divisor);
-  pay(gold, diamonds, rules_.video_counts_play);
+  const payout direct = direct_payout();
+  return {std::max(8 * (worth / 60), direct.gold), std::max(8 * (worth / 3000), direct.diamonds)};
 }
+
+void campaign_manager::zhi_jie_huo_de_jiang_li() { pay(direct_payout(), false); }
+
+void campaign_manager::video_claim() { pay(video_payout(), rules_.video_counts_play); }
 
 void campaign_manager::kan_guang_gao() {
   if (claimed_ || jie_suan_bu_zhou != 2) return;
@@ -90,12 +97,12 @@ void campaign_manager::kan_guang_gao() {
   if (ad) engine::deliver(*ad, "ShowRewardAd");
 }
 
-void campaign_manager::pay(int gold, int diamonds, bool counts_play) {
+void campaign_manager::pay(payout p, bool counts_play) {
   // One payout per run: a second tap, the other claim or a late video reward finds it paid.
   if (claimed_ || jie_suan_bu_zhou != 2) return;
   claimed_ = true;
-  add_to(dan_li::jin_bi, gold);
-  add_to(dan_li::zhuan_shi, diamonds);
+  add_to(dan_li::jin_bi, p.gold);
+  add_to(dan_li::zhuan_shi, p.diamonds);
   if (counts_play) ++dan_li::you_xi_ci_shu;
   dan_li::bao_cun_shu_ju();
   // The menu greets a won level with its sparkle.

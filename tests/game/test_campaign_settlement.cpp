@@ -15,16 +15,17 @@ namespace {
 struct example {
   const char* name;
   float fall_after;  // seconds of the mission clock gone when the main target falls
-  int final_score, panel_gold, panel_diamonds;
+  int final_score;
   int direct_gold, direct_diamonds, video_gold, video_diamonds;
 };
 
 // One shot, nobody alerted, no other feat: 1000 not discovered + 800 for the shot + 900 completed.
 // A fall inside the first minute adds 2000, even though the settlement comes eleven seconds later.
-// The video pays eight times the panel, and never less than the direct claim.
+// The video pays eight sixtieths and eight three-thousandths of the score, and never less than the
+// direct claim.
 const example examples[] = {
-    {"AfterTheFirstMinute", 70.0f, 2700, 45, 0, 90, 5, 360, 5},
-    {"InTheFirstMinute", 55.0f, 4700, 78, 1, 156, 9, 624, 9},
+    {"AfterTheFirstMinute", 70.0f, 2700, 90, 5, 360, 5},
+    {"InTheFirstMinute", 55.0f, 4700, 156, 9, 624, 9},
 };
 
 class SettlementExample : public ::testing::TestWithParam<example> {};
@@ -51,8 +52,6 @@ TEST_P(SettlementExample, ScoresTheLinesAndPaysEachClaim) {
     EXPECT_EQ(l.line("yi_fen_zhong_nei_ji_sha_zhu_yao_mu_biao_de_fen", "一分钟内击倒主要目标得分:"),
               e.final_score - 2700);
     EXPECT_EQ(l.line("zui_zhong_de_fen", "最终得分:"), e.final_score);
-    EXPECT_EQ(l.text("ren_wu_ui/jie_suan_jie_mian/huo_de_jing_bi1"), std::to_string(e.panel_gold));
-    EXPECT_EQ(l.text("ren_wu_ui/jie_suan_jie_mian/huo_de_zhuan_shi1"), std::to_string(e.panel_diamonds));
     const int plays = dan_li::you_xi_ci_shu;
     if (video) {
       GM_HB::kan_wan_guang_gao_huo_de_jiang_li = true;
@@ -77,6 +76,58 @@ TEST_P(SettlementExample, ScoresTheLinesAndPaysEachClaim) {
 
 INSTANTIATE_TEST_SUITE_P(Examples, SettlementExample, ::testing::ValuesIn(examples),
                          [](const auto& p) { return std::string(p.param.name); });
+
+// Each claim button shows its own gold and diamonds, and that is what the claim puts in the store.
+struct shown_claim {
+  int level;
+  int headshots, guards, shots;  // the feats of the run; the main target falls after the first minute
+  bool video;
+};
+
+const shown_claim shown_claims[] = {
+    // 2700: the direct claim pays 90 gold and 5 diamonds; eight three-thousandths would be no diamond,
+    // so the video pays the direct claim's five.
+    {0, 0, 0, 1, false},  {0, 0, 0, 1, true},
+    {7, 3, 4, 5, false},  {7, 3, 4, 5, true},    // 6600
+    {13, 9, 12, 3, false}, {13, 9, 12, 3, true},  // 16400
+    {20, 0, 0, 1, false}, {20, 0, 0, 1, true},
+    {26, 3, 4, 5, false}, {26, 3, 4, 5, true},
+    {39, 9, 12, 3, false}, {39, 9, 12, 3, true},
+};
+
+template <class Manager>
+void claim_pays_what_it_shows(const shown_claim& c) {
+  level<Manager> l(c.level);
+  dan_li::jin_bi = 300;
+  dan_li::zhuan_shi = 4;
+  Manager::bao_tou_shu_liang = c.headshots;
+  Manager::ji_sha_jing_wei_shu_liang = c.guards;
+  Manager::kai_qiang_shu = c.shots;
+  l.m->ren_wu_dao_ji_shi_qi = 240.0f;
+  l.settle();
+  const std::string button = c.video ? "kan_guang_gao_an_niu" : "zhi_jie_ling_qu_an_niu";
+  const std::string on_button = "ren_wu_ui/jie_suan_jie_mian/" + button + "/huo_de_";
+  const std::string n = c.video ? "2" : "1";
+  const int gold = std::stoi(l.text(on_button + "jing_bi" + n));
+  const int diamonds = std::stoi(l.text(on_button + "zhuan_shi" + n));
+  EXPECT_GT(gold, 0);
+  if (c.video) {
+    Manager::kan_wan_guang_gao_huo_de_jiang_li = true;
+    l.frames(1);
+  } else {
+    l.press("ren_wu_ui/jie_suan_jie_mian/" + button);
+  }
+  EXPECT_EQ(l.w->store().get("Jin_Bi"), 300 + gold);
+  EXPECT_EQ(l.w->store().get("Zhuan_Shi"), 4 + diamonds);
+}
+
+TEST(Settlement, EachClaimButtonShowsWhatItPays) {
+  for (const shown_claim& c : shown_claims) {
+    SCOPED_TRACE("level " + std::to_string(c.level) + (c.video ? " video" : " direct"));
+    if (c.level <= 19) claim_pays_what_it_shows<GM_HB>(c);
+    else claim_pays_what_it_shows<GM_YS>(c);
+  }
+}
 
 TEST(Settlement, AClaimPaysOnceWhateverIsPressedAfterIt) {
   level<GM_HB> l(0);
@@ -112,8 +163,9 @@ TEST(Settlement, AScoreBelowNothingPaysNothingAndTakesNothing) {
   l.m->ren_wu_dao_ji_shi_qi = 240.0f;
   l.settle();
   EXPECT_EQ(l.line("zui_zhong_de_fen", "最终得分:"), -500);
-  EXPECT_EQ(l.text("ren_wu_ui/jie_suan_jie_mian/huo_de_jing_bi1"), "0");
-  EXPECT_EQ(l.text("ren_wu_ui/jie_suan_jie_mian/huo_de_zhuan_shi1"), "0");
+  for (const char* amount : {"zhi_jie_ling_qu_an_niu/huo_de_jing_bi1", "zhi_jie_ling_qu_an_niu/huo_de_zhuan_shi1",
+                             "kan_guang_gao_an_niu/huo_de_jing_bi2", "kan_guang_gao_an_niu/huo_de_zhuan_shi2"})
+    EXPECT_EQ(l.text(std::string("ren_wu_ui/jie_suan_jie_mian/") + amount), "0") << amount;
   l.m->kan_guang_gao_jie_shu_huo_de_4_bei_jiang_li();
   EXPECT_EQ(dan_li::jin_bi, 100);
   EXPECT_EQ(dan_li::zhuan_shi, 7);

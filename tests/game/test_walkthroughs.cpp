@@ -145,8 +145,13 @@ TEST_P(Walkthrough, WinsItsLevelWithAllThreeMedals) {
   const int final_score = number_after(ui_text(dump, panel + "zui_zhong_de_fen"), "最终得分:");
   EXPECT_EQ(final_score, sum);
   EXPECT_GT(final_score, 0);
-  EXPECT_EQ(std::stoi(ui_text(dump, panel + "huo_de_jing_bi1")), final_score / 60);
-  EXPECT_EQ(std::stoi(ui_text(dump, panel + "huo_de_zhuan_shi1")), final_score / 3000);
+  // The direct claim's button says what it pays; the video's pays eight sixtieths (and never less).
+  const int shown_gold = std::stoi(ui_text(dump, panel + "zhi_jie_ling_qu_an_niu/huo_de_jing_bi1"));
+  const int shown_diamonds = std::stoi(ui_text(dump, panel + "zhi_jie_ling_qu_an_niu/huo_de_zhuan_shi1"));
+  EXPECT_EQ(std::stoi(ui_text(dump, panel + "kan_guang_gao_an_niu/huo_de_jing_bi2")),
+            std::max(8 * (final_score / 60), shown_gold));
+  EXPECT_EQ(std::stoi(ui_text(dump, panel + "kan_guang_gao_an_niu/huo_de_zhuan_shi2")),
+            std::max(8 * (final_score / 3000), shown_diamonds));
   const int next = std::min(w.level + 1, 39);
   EXPECT_EQ(state["tong_guo_guan_ka"], next);
 
@@ -157,6 +162,8 @@ TEST_P(Walkthrough, WinsItsLevelWithAllThreeMedals) {
   const int diamonds = first ? final_score / 500 : final_score / 3000;
   EXPECT_EQ(done.dump["statics"]["dan_li"]["jin_bi"], gold);
   EXPECT_EQ(done.dump["statics"]["dan_li"]["zhuan_shi"], diamonds);
+  EXPECT_EQ(gold, shown_gold);
+  EXPECT_EQ(diamonds, shown_diamonds);
   engine::kv_store store;
   ASSERT_TRUE(store.open((done.data / "progress.db").string()));
   EXPECT_EQ(store.get("Jin_Bi", -1), gold);
