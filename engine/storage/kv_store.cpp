@@ -143,12 +143,12 @@ bool kv_store::open(const std::string& path) {
     }
   }
 
-  // A link at the store's name, or at one of its side files, would have SQLite write into whatever
-  // it points at: it is moved aside like a foreign file, the link itself and never its target.
+  // A link at the store's name would have SQLite write into whatever it points at: it is moved
+  // aside like a foreign file, the link itself and never its target.
   const fs::file_status status = fs::symlink_status(file, error);
   bool existed = fs::exists(status);
   storage_detail::opened_file attempt;
-  if (fs::is_symlink(status) || storage_detail::has_linked_side_file(file)) {
+  if (fs::is_symlink(status)) {
     attempt = {open_outcome::unusable, nullptr, "it is a symbolic link, not a file of the game's own"};
   } else if (fs::exists(status) && !fs::is_regular_file(status)) {
     attempt = {open_outcome::unusable, nullptr, "it is not a regular file"};

@@ -68,13 +68,6 @@ void undo(const std::vector<move>& done) {
 
 }  // namespace
 
-bool has_linked_side_file(const fs::path& path) {
-  std::error_code ignored;
-  for (const auto suffix : side_suffixes)
-    if (fs::is_symlink(fs::symlink_status(with_suffix(path, suffix), ignored))) return true;
-  return false;
-}
-
 std::optional<fs::path> move_aside(const fs::path& path, std::error_code& error) {
   const std::string base = fmt::format("{}.corrupt-{}", path.string(), utc_timestamp());
   constexpr int max_attempts = 1000;
@@ -91,10 +84,7 @@ std::optional<fs::path> move_aside(const fs::path& path, std::error_code& error)
       if (!rename_no_replace(side, with_suffix(target, suffix), error)) break;
       done.push_back({side, with_suffix(target, suffix)});
     }
-    // Side files may be all there is (a log linked in, its file never made).
-    std::error_code ignored;
-    const bool alone = !fs::exists(fs::symlink_status(path, ignored));
-    if (!error && (alone || rename_no_replace(path, target, error))) return target;
+    if (!error && rename_no_replace(path, target, error)) return target;
 
     undo(done);
     // Someone took the name between the check and the rename: try the next one.

@@ -12,7 +12,4 @@ namespace engine::storage_detail {
 /// never replacing anything; returns the new path, or nothing with `error` set.
 std::optional<std::filesystem::path> move_aside(const std::filesystem::path& path, std::error_code& error);
 
-/// Whether one of the SQLite side files of `path` ("-journal", "-wal", "-shm") is a symbolic link.
-bool has_linked_side_file(const std::filesystem::path& path);
-
 }  // namespace engine::storage_detail

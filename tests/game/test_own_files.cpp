@@ -76,9 +76,6 @@ TEST(OwnFiles, NoWriteFollowsALinkIntoAForeignFile) {
        }},
       {"store linked to an empty file", "", "data/progress.db", [](const fs::path& w) { return save_progress(w / "data"); },
        [](const fs::path& w) { EXPECT_TRUE(is_plain_file(w / "data/progress.db")); }},
-      {"store's write-ahead log linked", "someone's log\n", "data/progress.db-wal",
-       [](const fs::path& w) { return save_progress(w / "data"); },
-       [](const fs::path& w) { EXPECT_TRUE(is_plain_file(w / "data/progress.db")); }},
       {"seal key linked", "", "data/progress.key", [](const fs::path& w) { return save_progress(w / "data"); },
        [](const fs::path& w) {
          EXPECT_TRUE(is_plain_file(w / "data/progress.key")) << "a new key replaced the link";
