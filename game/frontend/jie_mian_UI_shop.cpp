@@ -150,7 +150,10 @@ void jie_mian_UI::shua_xin_gou_mai_lan(const std::array<std::array<int, 4>, dan_
   // A rifle behind medals shows what it will cost as well as the medals it waits for.
   const int icon = price.paid_in == frontend::currency::gold ? 1 : 2;
   if (auto* t = gou_mai_wen_zi.get()) t->text = std::to_string(price.amount);
-  if (auto* i = gou_mai_tu.get()) i->picture = xun_zhang_jin_bi_zhuan_shi[static_cast<std::size_t>(icon)];
+  if (auto* i = gou_mai_tu.get()) {
+    i->picture = xun_zhang_jin_bi_zhuan_shi[static_cast<std::size_t>(icon)];
+    i->color = frontend::currency_tint(price.paid_in);
+  }
   show_medal_need(price);
 }
 

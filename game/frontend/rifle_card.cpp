@@ -15,8 +15,7 @@ void rifle_card::describe(engine::class_builder<rifle_card>& b) {
       .field("medals", &rifle_card::medals)
       .field("medal_icon", &rifle_card::medal_icon)
       .field("state", &rifle_card::state)
-      .field("currency_pictures", &rifle_card::currency_pictures)
-      .field("currency_colors", &rifle_card::currency_colors);
+      .field("currency_pictures", &rifle_card::currency_pictures);
 }
 
 void rifle_card::step() {
@@ -33,7 +32,7 @@ void rifle_card::step() {
   const std::size_t paid_in = p.paid_in == frontend::currency::diamonds ? 1 : 0;
   if (auto* i = price_icon.get()) {
     i->picture = currency_pictures[paid_in];
-    i->color = currency_colors[paid_in];
+    i->color = frontend::currency_tint(p.paid_in);
   }
   const bool gated = priced && p.medals_missing > 0;
   show(medals, gated);

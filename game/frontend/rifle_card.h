@@ -18,9 +18,8 @@ class rifle_card : public engine::component_of<rifle_card> {
   int rifle = 0;
   engine::comp_ref<engine::ui_text> price, medals, state;
   engine::comp_ref<engine::ui_image> price_icon, medal_icon;
-  /// The gold and diamond pictures, as the price line uses them, and their tints.
+  /// The gold and diamond pictures, as the price line uses them.
   std::array<std::string, 2> currency_pictures{"coin", "diamond"};
-  std::array<engine::vec4, 2> currency_colors{engine::vec4(1.0f, 0.82f, 0.15f, 1.0f), engine::vec4(0.45f, 0.85f, 1.0f, 1.0f)};
 
   /// Follows the shop's state every frame: a purchase, an equip or a medal earned shows at once.
   void step() override;

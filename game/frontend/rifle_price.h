@@ -4,9 +4,16 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/core/math.h"
+
 namespace game::frontend {
 
 enum class currency { none, gold, diamonds };
+
+/// The tint of a currency's picture beside a price, so a diamond never reads as gold.
+inline engine::vec4 currency_tint(currency c) {
+  return c == currency::diamonds ? engine::vec4(0.45f, 0.85f, 1.0f, 1.0f) : engine::vec4(1.0f, 0.82f, 0.15f, 1.0f);
+}
 
 struct rifle_price {
   int amount = 0;

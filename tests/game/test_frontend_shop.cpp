@@ -74,6 +74,8 @@ TEST(Shop, PriceLinesByPurchaseKind) {
     EXPECT_FALSE(m.shown("sheng_ji_wu_qi"));
     EXPECT_EQ(m.text("gou_mai_wen_zi"), r.price);
     EXPECT_EQ(m.at("gou_mai_tu").get<engine::ui_image>()->picture, r.icon);
+    // A diamond is tinted as one, not in the gold of the coin.
+    EXPECT_EQ(m.at("gou_mai_tu").get<engine::ui_image>()->color.x < 0.5f, std::string(r.icon) == "diamond");
     EXPECT_EQ(m.shown("xun_zhang_xu_yao"), *r.medal_need != '\0');
     if (*r.medal_need) {
       EXPECT_EQ(m.text("xun_zhang_xu_yao"), r.medal_need);
