@@ -282,7 +282,8 @@ void campaign_manager::ji_sha_zhu_yao_mu_biao_han_shu(int na_yi_guan_xing_xing) 
       host_.owner_scene().destroy(*group);
     dan_li::kai_qi_jie_mian_cao_zuo = true;
   }
-  write(text_on(jie_shu_ji_shi_qi), std::to_string(static_cast<int>(jie_shu_dao_ji_shi_shi_jian)));
+  // The countdown says what it counts down to: the mission is done, the settlement follows.
+  write(text_on(jie_shu_ji_shi_qi), "任务完成 " + std::to_string(static_cast<int>(jie_shu_dao_ji_shi_shi_jian)));
 }
 
 void campaign_manager::you_xi_nei_de_fen() {

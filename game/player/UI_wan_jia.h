@@ -267,8 +267,11 @@ class UI_wan_jia : public engine::component_of<UI_wan_jia> {
   void find_feedback_parts();
   /// The shot's feedback: headshot and kill notices, the call to reload, the reload's progress.
   void feedback_step();
-  /// Works out the replay's bounds of view from where the bullet strikes.
-  void frame_the_strike();
+  /// Works out the replay's way, from the muzzle to where the deciding shot struck, and the view of
+  /// the fall; hands the picture to the replay's lens.
+  void plan_the_replay();
+  /// Puts the round `share` of its way to the strike (0 to 1), the replay's lens riding behind it.
+  void place_flight(float share);
   /// This frame's shake of the view after a blast, in degrees of pitch and yaw.
   engine::vec3 view_shake();
 
@@ -295,9 +298,11 @@ class UI_wan_jia : public engine::component_of<UI_wan_jia> {
   bool notice_headshot_ = false, notice_kill_ = false;
   float notice_time_ = 0.0f;
   bool rifle_lowered_ = false;
-  // The bounds the replay's view stays within (degrees), set when its flight starts.
-  float replay_widest_ = 63.0f;
-  float replay_narrowest_ = 1.5f;
+  // The replay's way (the muzzle, the strike) and its view of the fall (what it looks at, from where).
+  engine::vec3 replay_from_{0.0f};
+  engine::vec3 replay_to_{0.0f};
+  engine::vec3 fall_focus_{0.0f};
+  engine::vec3 fall_lens_at_{0.0f};
   engine::comp_ref<engine::animator> opening_animator_;
   // The desktop's right button holds the scope: what its last edges asked for, until the scope is
   // there (-1 nothing, 0 down, 1 up), and a lowering still owed by a click shorter than a frame.

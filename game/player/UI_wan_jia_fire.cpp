@@ -4,7 +4,6 @@
 
 #include "engine/components/animator.h"
 #include "engine/components/audio_source.h"
-#include "engine/components/camera.h"
 #include "engine/components/particle_emitter.h"
 #include "engine/components/ui_widgets.h"
 #include "engine/core/messages.h"
@@ -69,9 +68,9 @@ void UI_wan_jia::ju_ji_qiang_she_xian() {
   engine::object* eye = she_ying_ji.get();
   if (!eye) return;
   engine::scene& s = owner_scene();
-  const engine::camera* main = engine::camera::main_of(s);
+  // The rifle's own camera aims the shot, also while the bullet camera's lens shows the picture.
   const engine::vec3 origin = eye->position();
-  const engine::vec3 direction = main ? main->owner().forward() : eye->forward();
+  const engine::vec3 direction = eye->forward();
   std::vector<engine::scene_hit> hits;
   s.ray_all(origin, direction, shot_range, hits);
   for (const engine::scene_hit& h : hits) {

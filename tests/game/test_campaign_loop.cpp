@@ -48,6 +48,31 @@ TEST(Clock, ShowsTheTimeLeftAndFailsAtZero) {
   EXPECT_EQ(l.text(clock_text), "00：00");
 }
 
+// The end countdown says what it counts down to, in both campaigns: from the fall "任务完成 10" down
+// to "任务完成 0" over eleven seconds.
+TEST(EndCountdown, SaysTheMissionIsDoneAsItCountsDown) {
+  const char* const countdown = "ren_wu_ui/jie_shu_ji_shi_qi";
+  const auto run = [&](auto& l, bool& fell) {
+    l.play();
+    l.frames(1);
+    EXPECT_FALSE(l.shown(countdown));
+    fell = true;
+    l.frames(1);
+    EXPECT_TRUE(l.shown(countdown));
+    EXPECT_EQ(l.text(countdown), "任务完成 10");
+    l.seconds(5.0f);
+    EXPECT_EQ(l.text(countdown), "任务完成 5");
+    l.seconds(5.5f);
+    EXPECT_EQ(l.text(countdown), "任务完成 0");
+  };
+  {
+    level<GM_HB> hb(0);
+    run(hb, GM_HB::ji_sha_zhu_yao_mu_biao);
+  }
+  level<GM_YS> ys(20);
+  run(ys, GM_YS::ji_sha_zhu_yao_mu_biao);
+}
+
 TEST(Alarm, FailsTheMissionWhileTheMainTargetStandsAndOnlyThen) {
   {
     level<GM_HB> l(0);

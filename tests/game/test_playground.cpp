@@ -86,7 +86,7 @@ TEST(Playground, TheScriptedAfternoonIsPinned) {
   ASSERT_FALSE(script.str().empty());
   const auto r = runner_test::run_scene("range", script.str(), "--frames 900 --seed 7");
   ASSERT_EQ(r.code, 0);
-  EXPECT_EQ(fingerprint(r.dump_text), 0x63e8f6b4a7c0f1a1ULL) << std::hex << fingerprint(r.dump_text);
+  EXPECT_EQ(fingerprint(r.dump_text), 0xba35f30206d695ffULL) << std::hex << fingerprint(r.dump_text);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include "engine/components/animator.h"
 #include "engine/components/audio_source.h"
+#include "engine/components/camera.h"
+#include "engine/core/screen_point.h"
 #include "game/characters/TU_guai_wu__zhu_yao_mu_biao.h"
 #include "game/hitzones/hit_rules.h"
 #include "game/player/ju_ji_dong_hua_jie_shu.h"
@@ -63,42 +65,104 @@ TEST(BulletCamera, OpeningFlightAndClosingTakeTheirFramesAtSixtyFramesASecond) {
   EXPECT_TRUE(rig.ji_sha_dong_hua_bo_yi_ci);
 }
 
-// The replay's view closes in on the target but never so far that a figure at the strike's distance
-// (1.8 high, falling) leaves it, and never opens wider than the view the kill was made in: from the
-// hip it closes from 63 degrees; through the scope it stays at the scope's view instead of cutting
-// out to 63.
-TEST(BulletCamera, TheViewKeepsTheStruckTargetInThePictureFromHipAndScope) {
+// Where a world point lies in the picture, as shares of its width and height (0 to 1 inside it);
+// false when it lies behind the camera that shows the picture.
+bool in_picture(rifle_world& rw, engine::vec3 point, engine::vec2& share) {
+  engine::vec2 p{0.0f};
+  if (!engine::canvas_point_of(*rw.w, point, p)) return false;
+  const engine::vec4 view = rw.w->canvas_view;
+  share = engine::vec2((p.x - view.x) / view.z, (p.y - view.y) / view.w);
+  return true;
+}
+
+bool inside(engine::vec2 share, float margin) {
+  return share.x > margin && share.x < 1.0f - margin && share.y > margin && share.y < 1.0f - margin;
+}
+
+// The replay follows the round: its own lens rides behind it from the muzzle to where the shot
+// struck, the round and the target both in the picture all the way, the round reaching the strike in
+// the frame of the impact; then the lens stands back and frames the fall: the body's place on the
+// ground and the strike well inside the picture, from the hip or the scope, near or far. Afterwards
+// the rifle's own camera shows the picture again.
+TEST(BulletCamera, ItsLensFollowsTheRoundToTheStrikeThenFramesTheFall) {
   struct row {
     bool scoped;
-    float distance;
-    float widest, narrowest;
+    engine::vec3 strike;  // from the eye, which stands 10 above the ground
   };
-  const row rows[] = {{false, 50.0f, 63.0f, 5.15f}, {false, 400.0f, 63.0f, 1.5f}, {true, 50.0f, 3.0f, 3.0f}};
+  const row rows[] = {{false, {0.0f, -8.3f, 30.0f}}, {true, {12.0f, -8.3f, 90.0f}}, {false, {-6.0f, -8.6f, 14.0f}}};
   for (const row& r : rows) {
+    SCOPED_TRACE(std::to_string(r.strike.z) + (r.scoped ? " scoped" : " hip"));
     rifle_world rw;
-    ASSERT_EQ(rw.build(rifle_test::rig_scene()), "");
+    ASSERT_EQ(rw.build(rifle_test::rig_scene("", R"({"m_BreathingAmplitude": 0})")), "");
     auto& rig = rw.rig();
     rw.frames(15);
     if (r.scoped) {
       rig.bei_jin_xuan_zhuan = 1.0f;
       rig.miao_zhun_K = true;
       rw.frames_until([&] { return rig.M_Z_zhuang_tao; }, 200);
-      ASSERT_FLOAT_EQ(rw.fov(), 3.0f);
     }
     const engine::vec3 eye = rig.she_ying_ji->position();
-    rw.obj("li_zi_ren_3").set_position(eye + engine::vec3(0, 0, r.distance));
+    const engine::vec3 strike = eye + r.strike;
+    const engine::vec3 ground(strike.x, 0.0f, strike.z);
+    ASSERT_TRUE(rw.aim(strike));
+    rw.obj("li_zi_ren_3").set_position(strike);
     rig.li_zi_ren_S_shang_yi_ci = 3;
     start_kill_camera();
-    float lo = 1e9f, hi = -1e9f;
-    for (int i = 0; i < 400 && UI_wan_jia::ji_sha_shi_ke_K; ++i) {
+    rw.frames_until([] { return ju_ji_dong_hua_jie_shu::dong_hua_jie_shu; }, 300);
+
+    float last_gap = 1e9f;
+    int flight = 0;
+    while (!rig.JSQ_K && flight < 300) {
       rw.frames(1);
-      if (ju_ji_dong_hua_jie_shu::dong_hua_jie_shu) lo = std::min(lo, rw.fov()), hi = std::max(hi, rw.fov());
+      ++flight;
+      const engine::camera* shown = engine::camera::main_of(rw.scene());
+      ASSERT_NE(shown, nullptr);
+      EXPECT_EQ(shown->owner().name(), "jing_tou") << "the replay's own lens shows the flight";
+      const engine::vec3 round = rw.obj("zi_dan").position();
+      const float gap = glm::distance(round, strike);
+      EXPECT_LE(gap, last_gap + 1e-4f) << "the round flies on toward the strike, frame " << flight;
+      last_gap = gap;
+      if (rig.JSQ_K) break;
+      engine::vec2 at{0.0f};
+      EXPECT_TRUE(in_picture(rw, round, at) && inside(at, 0.02f)) << "the round in the picture, frame " << flight;
+      EXPECT_TRUE(in_picture(rw, strike, at) && inside(at, 0.02f)) << "the target ahead, frame " << flight;
     }
-    ASSERT_FALSE(UI_wan_jia::ji_sha_shi_ke_K) << "the replay ends";
-    EXPECT_NEAR(hi, r.widest, 0.01f) << r.distance << (r.scoped ? " scoped" : " hip");
-    EXPECT_NEAR(lo, r.narrowest, 0.01f) << r.distance << (r.scoped ? " scoped" : " hip");
-    EXPECT_FLOAT_EQ(rig.SJ, 1.5f) << "the replay's own timing is unchanged";
+    EXPECT_EQ(flight, 104) << "the flight keeps its time";
+    EXPECT_LT(last_gap, 1e-3f) << "the round reaches the strike with the impact";
+
+    // The fall, at the speed of play, framed from where the lens stands back.
+    for (int i = 0; i < 110 && UI_wan_jia::ji_sha_shi_ke_K; ++i) {
+      rw.frames(1);
+      engine::vec2 at{0.0f};
+      EXPECT_TRUE(in_picture(rw, ground, at) && inside(at, 0.25f)) << "the body's place, frame " << i;
+      EXPECT_TRUE(in_picture(rw, strike, at) && inside(at, 0.2f)) << "where it was struck, frame " << i;
+      const float off = glm::distance(rw.obj("jing_tou").position(), ground);
+      EXPECT_GT(off, 1.5f);
+      EXPECT_LT(off, 8.0f);
+    }
+    rw.frames_until([] { return !UI_wan_jia::ji_sha_shi_ke_K; }, 200);
+    EXPECT_EQ(engine::camera::main_of(rw.scene()), rig._Camera_.get()) << "the rifle's view is back";
+    EXPECT_FLOAT_EQ(rw.fov(), r.scoped ? 3.0f : 63.0f);
   }
+}
+
+// A shot fired while the lens frames the fall goes where the player aims, from the rifle.
+TEST(BulletCamera, AShotDuringTheClosingViewGoesAlongThePlayersAim) {
+  rifle_world rw;
+  ASSERT_EQ(rw.build(rifle_test::rig_scene(rifle_test::probe_box("aimed", "yi_wai_wu", {20, 9, 20}, 2.0f),
+                                           R"({"m_BreathingAmplitude": 0})")),
+            "");
+  auto& rig = rw.rig();
+  rw.frames(15);
+  ASSERT_TRUE(rw.aim("aimed"));
+  rw.obj("li_zi_ren_3").set_position(rig.she_ying_ji->position() + engine::vec3(-5, -8.3f, 30));
+  rig.li_zi_ren_S_shang_yi_ci = 3;
+  start_kill_camera();
+  rw.frames_until([&] { return rig.JSQ_K; }, 400);
+  rw.frames(2);
+  ASSERT_TRUE(UI_wan_jia::ji_sha_shi_ke_K);
+  rw.tap("kai_qiang_dian_wei_zi");
+  EXPECT_EQ(rw.comp<rifle_test::hit_probe>("aimed").hits, 1);
 }
 
 TEST(BulletCamera, WithoutTheOpeningsEndTheReplayWaitsWithTheScreenHidden) {
