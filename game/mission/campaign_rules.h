@@ -39,8 +39,9 @@ struct campaign_task {
 inline bool has_goal(task_kind k) {
   return k != task_kind::not_discovered && k != task_kind::shot_limit && k != task_kind::one_minute;
 }
+// One shot can pass the goal (three kills of one drum for a one-kill task): a met task reads "1/1".
 inline std::string with_goal(const std::string& text, int value, int goal) {
-  return text + " " + std::to_string(value) + "/" + std::to_string(goal);
+  return text + " " + std::to_string(value < goal ? value : goal) + "/" + std::to_string(goal);
 }
 
 struct campaign_level {

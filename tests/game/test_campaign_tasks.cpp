@@ -203,8 +203,9 @@ struct goal {
 
 const goal goals[] = {
     {0, 2, &game::campaign_counter_values::ji_sha_jing_wei_shu_liang, false, {{1, 1}, {2, 2}}, "击倒2名守卫", 2},
-    {1, 2, &game::campaign_counter_values::yi_wai_ji_sha_shu_liang, false, {{2, 2000}, {7, 7000}},
+    {1, 2, &game::campaign_counter_values::yi_wai_ji_sha_shu_liang, false, {{2, 2000}, {7, 6000}},
      "游戏中获得6000分", 6000},
+    {1, 1, &game::campaign_counter_values::yi_wai_ji_sha_shu_liang, false, {{3, 1}}, "利用意外击倒一名敌人", 1},
     {6, 2, &game::campaign_counter_values::ji_sha_jing_wei_shu_liang, true, {{1, 1}, {2, 2}},
      "结束时间内完成击倒2个守卫", 2},
     {10, 1, &game::campaign_counter_values::bao_tou_shu_liang, false, {{2, 2}, {3, 3}}, "击中头部3名敌人", 3},
