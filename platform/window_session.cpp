@@ -1,6 +1,7 @@
 #include "platform/window_session.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <thread>
 
@@ -10,6 +11,7 @@
 #include "engine/core/world.h"
 #include "platform/audio_output.h"
 #include "platform/font_atlas.h"
+#include "platform/safe_area.h"
 #include "platform/scene_renderer.h"
 #include "platform/screenshot.h"
 #include "platform/ui_renderer.h"
@@ -27,6 +29,7 @@ struct window_session::parts {
   std::uint64_t settings_revision = 0;
   engine::screen_size window_size;
   std::string window_mode;
+  window_insets safe_area;  // as the platform reports it, in window pixels
 };
 
 window_session::window_session() : p_(std::make_unique<parts>()) {}
@@ -43,6 +46,9 @@ std::string window_session::open(const session_options& o) {
     std::fprintf(stderr, "sniper: no CJK font found (%s); texts are not drawn\n",
                  o.font_file.empty() ? "install fonts-wqy-microhei or pass --font FILE" : o.font_file.c_str());
   if (auto e = p_->ui.init(font); !e.empty()) return e;
+  const char* reported = std::getenv(safe_area_variable);
+  if (auto e = parse_window_insets(reported ? reported : "", p_->safe_area); !e.empty())
+    std::fprintf(stderr, "sniper: %s: %s; the whole screen is used\n", safe_area_variable, e.c_str());
   p_->input.set_touch_mode(o.touch_controls);
   p_->input.set_tuning(o.tuning);
   if (o.sound) p_->audio.open();
@@ -77,9 +83,14 @@ bool window_session::pump(engine::world& w) {
     SDL_GetWindowSize(win, &ww, &wh);
     return engine::vec2(static_cast<float>(ww), static_cast<float>(wh));
   };
+  // The UI keeps its shape on any screen: the canvas shows as much as the window's shape allows, and
+  // the touch controls keep inside the part a notch or rounded corners leave.
+  const auto fit_canvas = [&w, this](engine::vec2 size) {
+    w.canvas_view = engine::canvas_view_for(size);
+    w.safe_insets = canvas_insets(p_->safe_area, size, w.canvas_view);
+  };
   engine::vec2 size = window_size();
-  // The UI keeps its shape on any screen: the canvas shows as much as the window's shape allows.
-  w.canvas_view = engine::canvas_view_for(size);
+  fit_canvas(size);
   // The scheme is the game's (a command-line flag, then the player's pick in the settings panel).
   p_->input.set_touch_mode(w.input.touch_scheme);
   bool focused = true;
@@ -102,7 +113,7 @@ bool window_session::pump(engine::world& w) {
     if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
       // Later events of this pump are in the new size's coordinates.
       size = window_size();
-      w.canvas_view = engine::canvas_view_for(size);
+      fit_canvas(size);
       continue;
     }
     if (!focused) continue;

@@ -30,6 +30,7 @@ void register_engine_classes(class_registry& registry) {
   registry.add<ui_image>("ui_image");
   registry.add<ui_button>("ui_button");
   registry.add<ui_input>("ui_input");
+  registry.add<ui_notice_area>("ui_notice_area");
 }
 
 }  // namespace engine

@@ -36,6 +36,14 @@ vec4 canvas_view_for(vec2 screen_size) {
   return vec4((canvas_size - shown) * 0.5f, shown);
 }
 
+vec4 touch_area_of(const world& w) { return w.safe_insets.inside(w.canvas_view); }
+
+bool on_touch_area(const object& o) {
+  for (const object* p = &o; p; p = p->parent())
+    if (const auto* r = p->get<ui_rect>(); r && r->touch_control) return true;
+  return false;
+}
+
 vec4 canvas_rect_of(const object& o) {
   for (const object* p = &o; p; p = p->parent())
     if (const auto* r = p->get<ui_rect>()) return r->canvas_rect();
@@ -44,7 +52,9 @@ vec4 canvas_rect_of(const object& o) {
 
 vec4 ui_rect::canvas_rect() const {
   const object* parent = owner().parent();
-  const vec4 pr = parent ? canvas_rect_of(*parent) : vec4(0.0f, 0.0f, canvas_size.x, canvas_size.y);
+  const vec4 pr = touch_control ? touch_area_of(world())
+                  : parent      ? canvas_rect_of(*parent)
+                                : vec4(0.0f, 0.0f, canvas_size.x, canvas_size.y);
   const vec2 porigin(pr.x, pr.y);
   const vec2 psize(pr.z, pr.w);
   const vec2 amin = porigin + psize * anchor_min;
@@ -53,8 +63,8 @@ vec4 ui_rect::canvas_rect() const {
   const vec2 anchor_point = amin + (amax - amin) * pivot;
   const vec2 pivot_point = anchor_point + anchored_position;
   const vec2 corner = pivot_point - s * pivot;
-  // The left-handed layout puts the control where its mirror image across the screen would be.
-  if (mirrored()) return vec4(canvas_size.x - corner.x - s.x, corner.y, s.x, s.y);
+  // The left-handed layout puts the control where its mirror image across the safe area would be.
+  if (mirrored()) return vec4(2.0f * pr.x + pr.z - corner.x - s.x, corner.y, s.x, s.y);
   return vec4(corner.x, corner.y, s.x, s.y);
 }
 

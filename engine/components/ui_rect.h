@@ -23,8 +23,11 @@ class ui_rect : public component_of<ui_rect> {
   vec2 pivot{0.5f, 0.5f};
   vec2 anchored_position{0.0f};  // pivot's offset from the anchor point
   vec2 size{100.0f, 100.0f};     // added to the anchors' span
-  /// An on-screen touch control: the player's layout settings apply to it ("left_handed" mirrors
-  /// its place across the screen, "controls_size" scales it about its pivot, children with it).
+  /// An on-screen touch control. It is laid out where the thumbs rest on any screen shape: its
+  /// anchors are fractions of the screen's safe area (touch_area_of), not of its parent's rectangle,
+  /// so a control anchored to the right edge keeps its distance to that edge on a wide phone. The
+  /// player's layout settings apply to it ("left_handed" mirrors its place across the safe area,
+  /// "controls_size" scales it about its pivot, children with it).
   bool touch_control = false;
 
   /// The rectangle on the canvas: x, y (bottom-left corner), width, height.
@@ -43,6 +46,13 @@ class ui_rect : public component_of<ui_rect> {
  private:
   bool mirrored() const;
 };
+
+/// The screen's safe area on the canvas: the part the screen shows (world::canvas_view) less the
+/// platform's insets (world::safe_insets). x, y (bottom-left), width, height.
+vec4 touch_area_of(const world& w);
+
+/// Whether `o` is a touch control or lies inside one (laid out on the touch area, not the reference area).
+bool on_touch_area(const object& o);
 
 /// The canvas rectangle of the nearest ui_rect on `o` or its parents; the whole canvas if none.
 vec4 canvas_rect_of(const object& o);

@@ -70,6 +70,8 @@ void ui_input::describe(class_builder<ui_input>& b) {
   b.field("text", &ui_input::text).field("placeholder", &ui_input::placeholder).field("max_length", &ui_input::max_length);
 }
 
+void ui_notice_area::describe(class_builder<ui_notice_area>&) {}
+
 void ui_input::set_text(const std::string& t) {
   // Count characters, not bytes: a cut must never split a UTF-8 sequence.
   std::size_t chars = 0;

@@ -57,6 +57,14 @@ class ui_input : public component_of<ui_input> {
   void set_text(const std::string& t);
 };
 
+/// Where the notices go up in this scene (the first shown one): they stack down from its rectangle's
+/// top, each as wide as it, newest lowest, clear of the HUD around it. A scene without one shows
+/// them at the top centre of the screen.
+class ui_notice_area : public component_of<ui_notice_area> {
+ public:
+  static void describe(class_builder<ui_notice_area>& b);
+};
+
 /// The topmost shown, interactable button under a canvas point (the one drawn last), or nullptr.
 ui_button* button_at(const scene& s, vec2 canvas_point);
 

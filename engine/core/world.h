@@ -10,6 +10,7 @@
 #include "engine/core/class_info.h"
 #include "engine/core/input_dispatch.h"
 #include "engine/core/scene.h"
+#include "engine/core/screen_insets.h"
 #include "engine/services/asset_library.h"
 #include "engine/services/input_event.h"
 #include "engine/services/input_state.h"
@@ -79,6 +80,10 @@ class world {
   /// The part of the canvas the screen shows (see canvas_view_for): the window sets it from its
   /// shape each frame; headless it is the 1920x1080 reference area.
   vec4 canvas_view{0.0f, 0.0f, 1920.0f, 1080.0f};
+  /// The screen's safe area, as insets from the edges of canvas_view: the platform fills them where
+  /// it reports a notch or rounded corners (none on a desktop, none headless). Touch controls keep
+  /// inside it.
+  screen_insets safe_insets;
   label_sink labels;
   asset_library assets;
   kv_store& store() { return *store_; }

@@ -91,8 +91,9 @@ struct ui_item {
   vec2 pivot{0.0f};
   canvas_transform placement;
   vec4 color{1.0f};
-  /// It covers the whole reference area and so reaches the screen's edges on a screen of another
-  /// shape; everything else is cut at the reference area's edges, as the screen cuts it at 16:9.
+  /// It is not cut at the reference area's edges: it covers the whole reference area and so reaches
+  /// the screen's edges on a screen of another shape, or it is placed on the screen itself (a
+  /// notice, a touch control); everything else is cut there, as the screen cuts it at 16:9.
   bool to_screen_edges = false;
   // Images.
   std::string picture;       // "" for a flat colour

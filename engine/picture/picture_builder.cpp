@@ -108,6 +108,8 @@ void picture_builder::add_ui(world& w, frame_picture& out) {
     const vec4 r = rect_c->canvas_rect();
     const canvas_transform placement = placement_of(*o);
     const vec2 pivot = vec2(r.x, r.y) + vec2(r.z, r.w) * rect_c->pivot;
+    // The touch controls are laid out on the screen itself, out to its edges on a wide one.
+    const bool on_screen = on_touch_area(*o);
     if (const auto* img = o->get<ui_image>(); img && img->enabled && img->color.w > 0) {
       ui_item& u = out.ui.emplace_back();
       u.what = ui_item::kind::image;
@@ -115,8 +117,9 @@ void picture_builder::add_ui(world& w, frame_picture& out) {
       // A plain colour over the whole canvas (a backdrop, a dimmed level behind a panel, the loading
       // screen) covers the whole screen, whatever its shape; a picture over it (the scope) draws out
       // to the edges itself.
-      u.to_screen_edges = covers_canvas(r);
-      if (u.to_screen_edges && img->picture.empty()) u.rect = cover(r, w.canvas_view);
+      const bool backdrop = covers_canvas(r);
+      u.to_screen_edges = backdrop || on_screen;
+      if (backdrop && img->picture.empty()) u.rect = cover(r, w.canvas_view);
       u.picture = img->picture, u.fill = img->fill, u.fill_amount = img->fill_amount;
     }
     const auto text = [&](const std::string& s, vec4 in, float size, const std::string& align, vec4 color) {
@@ -124,6 +127,7 @@ void picture_builder::add_ui(world& w, frame_picture& out) {
       u.what = ui_item::kind::text;
       u.rect = in, u.pivot = pivot, u.placement = placement, u.color = color;
       u.text = s, u.font_size = size, u.align = align;
+      u.to_screen_edges = on_screen;
     };
     if (const auto* txt = o->get<ui_text>(); txt && txt->enabled && txt->color.w > 0)
       text(txt->text, r, static_cast<float>(txt->font_size), txt->align, txt->color);
@@ -145,28 +149,40 @@ void picture_builder::add_ui(world& w, frame_picture& out) {
 }
 
 void picture_builder::add_notices(world& w, frame_picture& out) {
-  // Over everything, at the top of the screen, newest lowest: a dark strip each, so the words read
-  // on the sky and on the menu alike.
-  constexpr float width = 1400.0f, height = 84.0f, gap = 10.0f, top = 24.0f;
-  const vec4 view = w.canvas_view;
-  float y = view.y + view.w - top - height;
+  if (w.notices.shown().empty()) return;
+  // Over everything, newest lowest, a dark strip each so the words read on the sky and on the menu
+  // alike: in the scene's own notice area, else at the top centre of the screen.
+  constexpr float height = 84.0f, gap = 10.0f, top = 24.0f, default_width = 1400.0f;
+  vec4 column;
+  const object* area = nullptr;
+  for (const auto& o : w.current_scene().objects())
+    if (!o->destroyed() && o->active() && o->get<ui_notice_area>() && o->get<ui_rect>()) {
+      area = o.get();
+      break;
+    }
+  if (area) {
+    const vec4 r = area->get<ui_rect>()->canvas_rect();
+    column = vec4(r.x, r.y + r.w - height, r.z, height);
+  } else {
+    const vec4 view = w.canvas_view;
+    column = vec4(view.x + (view.z - default_width) * 0.5f, view.y + view.w - top - height, default_width, height);
+  }
   for (const notice& n : w.notices.shown()) {
-    const vec4 strip(view.x + (view.z - width) * 0.5f, y, width, height);
     ui_item& back = out.ui.emplace_back();
     back.what = ui_item::kind::image;
-    back.rect = strip;
+    back.rect = column;
     back.color = vec4(0.05f, 0.05f, 0.08f, 0.85f);
-    // Placed from the screen's own top, so never cut at the reference area's.
+    // Never cut at the reference area's edges.
     back.to_screen_edges = true;
     ui_item& words = out.ui.emplace_back();
     words.what = ui_item::kind::text;
-    words.rect = vec4(strip.x + 24.0f, strip.y, strip.z - 48.0f, strip.w);
+    words.rect = vec4(column.x + 24.0f, column.y, column.z - 48.0f, column.w);
     words.color = vec4(1.0f, 0.85f, 0.4f, 1.0f);
     words.text = n.text;
     words.font_size = 28.0f;
     words.align = "center";
     words.to_screen_edges = true;
-    y -= height + gap;
+    column.y -= height + gap;
   }
 }
 

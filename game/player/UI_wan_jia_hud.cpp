@@ -3,8 +3,10 @@
 // scope is up, and the whole HUD hidden while a panel covers play.
 #include <cstdio>
 
+#include "engine/components/ui_rect.h"
 #include "engine/components/ui_widgets.h"
 #include "engine/core/object.h"
+#include "engine/core/world.h"
 #include "game/player/UI_wan_jia.h"
 #include "game/player/rig_parts.h"
 #include "game/state/dan_li.h"
@@ -24,6 +26,11 @@ void UI_wan_jia::find_hud_parts() {
   breath_meter_ = canvas ? canvas->child("ping_xi_biao") : nullptr;
   breath_fill_ = breath_meter_ ? breath_meter_->child("ping_xi_liang") : nullptr;
   breath_label_ = breath_meter_ ? breath_meter_->child("wen_zi") : nullptr;
+  // The left-handed touch layout puts the dial and the buttons by the lens's left side: the meter
+  // takes its right, clear of the dial's marks.
+  if (engine::object* meter = breath_meter_.get())
+    if (auto* r = meter->get<engine::ui_rect>(); r && dan_li::shou_ji_dian_nao && world().settings().flag("left_handed"))
+      r->anchored_position.x = engine::canvas_size.x - r->anchored_position.x;
   play_covered_ = false;
 }
 

@@ -243,6 +243,37 @@ TEST(FramePicture, APlainBackdropCoversAScreenOfAnyShape) {
   EXPECT_TRUE(with_notice[3].to_screen_edges && with_notice[4].to_screen_edges);
 }
 
+// A touch control is placed on the screen itself: on a wide one it reaches past the reference area
+// and is not cut there. Notices go up in the scene's notice area, newest lowest, while it is shown.
+TEST(FramePicture, TouchControlsAreNotCutAndNoticesGoUpInTheirArea) {
+  picture_world p;
+  engine::scene& s = p.scene();
+  engine::object& thumb = widget(s, "thumb", {-220, 260}, {200, 200});
+  auto& r = *thumb.get<engine::ui_rect>();
+  r.anchor_min = r.anchor_max = {1, 0};
+  r.touch_control = true;
+  thumb.add<engine::ui_image>().color = {1, 0, 0, 1};
+  thumb.add<engine::ui_text>().text = "2/2";
+  engine::object& area = widget(s, "area", {708, 690}, {914, 366});
+  area.add<engine::ui_notice_area>();
+  p.w->canvas_view = engine::canvas_view_for({2340, 1080});
+  p.w->notices.post("first");
+  p.w->notices.post("second");
+  p.w->frame(1.0f / 60.0f);
+  p.builder.fill(*p.w, p.picture);
+  const auto& ui = p.picture.ui;
+  ASSERT_EQ(ui.size(), 6u);
+  EXPECT_EQ(ui[0].rect, glm::vec4(1910, 260, 200, 200)) << "by the phone's right edge";
+  EXPECT_TRUE(ui[0].to_screen_edges && ui[1].to_screen_edges) << "the image and the text are not cut";
+  EXPECT_EQ(ui[2].rect, glm::vec4(708, 972, 914, 84));
+  EXPECT_EQ(ui[4].rect, glm::vec4(708, 878, 914, 84));
+  EXPECT_EQ(ui[5].text, "second");
+  // A hidden area is no place: they go up at the top centre of the screen.
+  area.set_active(false);
+  p.builder.fill(*p.w, p.picture);
+  EXPECT_EQ(p.picture.ui[2].rect, glm::vec4(260, 972, 1400, 84));
+}
+
 TEST(FramePicture, EveryEmitterAndSourceIsListedAndKeysStartAfreshWithAScene) {
   picture_world p;
   engine::scene& s = p.scene();

@@ -313,6 +313,53 @@ TEST(Ui, TouchControlsFollowThePlayersLayout) {
   EXPECT_EQ(label->canvas_position(), vec2(10, 20));
 }
 
+// A touch control is laid out on the screen's safe area, so on any shape it keeps its distance to
+// the edge it is anchored to, inside what a notch leaves; the left-handed layout mirrors it across
+// that area. Anything else stays in the reference area.
+TEST(Ui, TouchControlsKeepToTheScreensSafeArea) {
+  world_fixture f;
+  ASSERT_EQ(f.add(R"({"objects": [
+      {"name": "fire", "components": {"ui_rect": {"anchor_min": [1, 0], "anchor_max": [1, 0],
+                                                  "anchored_position": [-220, 260], "size": [200, 100],
+                                                  "touch_control": true}},
+       "children": [{"name": "icon", "components": {"ui_rect": {"size": [40, 40]}}}]},
+      {"name": "label", "components": {"ui_rect": {"anchor_min": [1, 0], "anchor_max": [1, 0],
+                                                   "anchored_position": [-220, 900]}}}]})"),
+            "");
+  const auto* fire = f.scene().find("fire")->get<ui_rect>();
+  const auto* icon = f.scene().find("icon")->get<ui_rect>();
+  const auto* label = f.scene().find("label")->get<ui_rect>();
+  struct row {
+    const char* what;
+    vec2 screen;
+    screen_insets insets;
+    bool left_handed;
+    vec2 fire_at;
+  };
+  const row rows[] = {
+      {"16:9", {1920, 1080}, {}, false, {1700, 260}},
+      {"16:9 left-handed", {1920, 1080}, {}, true, {220, 260}},
+      {"19.5:9", {2340, 1080}, {}, false, {1910, 260}},
+      {"19.5:9 left-handed", {2340, 1080}, {}, true, {10, 260}},
+      {"19.5:9, a notch on the right", {2340, 1080}, {0, 20, 90, 0}, false, {1820, 280}},
+      {"19.5:9 left-handed, a notch on the right", {2340, 1080}, {0, 20, 90, 0}, true, {10, 280}},
+      {"4:3", {1024, 768}, {}, false, {1700, 80}},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.what);
+    f.w->canvas_view = canvas_view_for(r.screen);
+    f.w->safe_insets = r.insets;
+    ASSERT_EQ(f.w->settings().set("left_handed", r.left_handed ? "true" : "false"), "");
+    EXPECT_EQ(fire->canvas_position(), r.fire_at);
+    EXPECT_EQ(icon->canvas_position(), r.fire_at) << "its children go with it";
+    EXPECT_EQ(label->canvas_position(), vec2(1700, 900)) << "not a touch control";
+  }
+  EXPECT_TRUE(on_touch_area(*f.scene().find("icon")));
+  EXPECT_FALSE(on_touch_area(*f.scene().find("label")));
+  // Insets wider than the screen leave nothing, never less.
+  EXPECT_EQ((screen_insets{2000, 0, 2000, 0}.inside(vec4(0, 0, 1920, 1080))), vec4(2000, 0, 0, 1080));
+}
+
 TEST(Camera, ObjectsProjectOntoTheCanvasAsThePlayerSeesThem) {
   world_fixture f;
   ASSERT_EQ(f.add(R"({"objects": [

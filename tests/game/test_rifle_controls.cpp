@@ -165,6 +165,40 @@ TEST(RifleControls, TheLeftHandedLayoutMirrorsTheControlsAndTheStickFollowsTheFi
   EXPECT_EQ(rw.obj("yao_gan_xin").get<engine::ui_rect>()->canvas_position(), steer + engine::vec2(60, -40));
 }
 
+// On a 19.5:9 phone the buttons sit by the screen's edges, a thumb's reach in as at 16:9: a finger
+// there fires or raises the scope, and one where they stood in the 16:9 area does nothing.
+TEST(RifleControls, OnAWidePhoneAFingerFindsTheButtonsByTheScreensEdges) {
+  struct row {
+    const char* what;
+    bool left_handed;
+    engine::vec2 fire, scope, fire_at_16_9;
+  };
+  // The phone shows the canvas from x -210 to 2130.
+  const row rows[] = {{"right-handed", false, {1910, 260}, {1910, 560}, {1700, 260}},
+                      {"left-handed", true, {10, 260}, {10, 560}, {220, 260}}};
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.what);
+    rifle_world rw;
+    ASSERT_EQ(rw.w->settings().set("left_handed", r.left_handed ? "true" : "false"), "");
+    ASSERT_EQ(rw.build(rifle_test::rig_scene()), "");
+    rw.w->canvas_view = engine::canvas_view_for({2340, 1080});
+    rw.frames(15);
+    const auto tap = [&](engine::vec2 p) {
+      rw.touch(0, p);
+      rw.frames(1);
+      rw.lift(0);
+      rw.frames(2);
+    };
+    tap(r.fire_at_16_9);
+    EXPECT_EQ(GM_HB::kai_qiang_shu, 0) << "nothing is drawn there on this phone";
+    tap(r.fire);
+    EXPECT_EQ(GM_HB::kai_qiang_shu, 1);
+    rw.frames(60);
+    tap(r.scope);
+    EXPECT_TRUE(rw.rig().miao_zhun_K || rw.rig().M_Z_zhuang_tao) << "the scope goes up";
+  }
+}
+
 // Each desktop input, and what it changes when play is open.
 struct desktop_case {
   const char* what;
