@@ -92,6 +92,7 @@ class window_presenter final : public engine::presenter {
     // A frame's time runs from the end of the last one: input, the world's step, drawing.
     const double now = platform::seconds_now();
     if (flags_.bench_frames > 0) {
+      time_scene_change(w, now);
       // Benchmarks skip the first frames, which compile shaders and fill caches.
       constexpr long long warm_up = 30;
       if (frames > warm_up) frame_ms_.push_back((now - last_) * 1000.0);
@@ -108,6 +109,23 @@ class window_presenter final : public engine::presenter {
   std::string error() const override { return error_; }
 
  private:
+  // A scene change runs from the start of the frame that asked for it (the press) to the end of
+  // the first frame of the new scene; its longest frame is the hitch the player sees.
+  void time_scene_change(engine::world& w, double now) {
+    const double frame_ms = (now - last_) * 1000.0;
+    const bool changed = !shown_scene_.empty() && w.current_scene().name() != shown_scene_;
+    // A load that parsed at once was asked for and finished in this very frame.
+    if (change_start_ < 0 && (w.loading() || changed)) change_start_ = last_, change_longest_ms_ = 0;
+    if (change_start_ >= 0) change_longest_ms_ = std::max(change_longest_ms_, frame_ms);
+    if (changed) {
+      std::printf("scene_change=%s change_ms=%.1f longest_frame_ms=%.1f\n", w.current_scene().name().c_str(),
+                  (now - change_start_) * 1000.0, change_longest_ms_);
+      std::fflush(stdout);
+    }
+    if (!w.loading()) change_start_ = -1;
+    shown_scene_ = w.current_scene().name();
+  }
+
   platform::window_session& session_;
   const run_flags& flags_;
   std::string data_dir_;
@@ -115,6 +133,9 @@ class window_presenter final : public engine::presenter {
   engine::frame_picture picture_;
   double last_ = platform::seconds_now();
   std::vector<double> frame_ms_;
+  std::string shown_scene_;
+  double change_start_ = -1;
+  double change_longest_ms_ = 0;
   std::string error_;
 };
 

@@ -95,6 +95,8 @@ class world {
   std::shared_ptr<scene_load> load_scene(const std::string& name);
   /// Loads the named scene at once and makes it current; "" or the one-line reason it failed.
   std::string load_scene_now(const std::string& name);
+  /// Whether a scene started by load_scene is still on its way.
+  bool loading() const { return pending_ != nullptr; }
   /// Adds the objects of a content file (a level group) to the current scene; "" or the reason.
   std::string add_group(const std::string& content_path);
 
