@@ -268,23 +268,24 @@ void ui_renderer::prepare(const engine::frame_picture& picture, const engine::as
   uploaded_ = true;
 }
 
-void ui_renderer::clip(const ui_run& r) const {
+void ui_renderer::clip(const ui_run& r, float scale) const {
   if (!r.clipped) {
     glDisable(GL_SCISSOR_TEST);
     return;
   }
   glEnable(GL_SCISSOR_TEST);
-  glScissor(reference_pixels_[0], reference_pixels_[1], reference_pixels_[2], reference_pixels_[3]);
+  const auto px = [scale](int v) { return static_cast<GLint>(std::lround(static_cast<float>(v) * scale)); };
+  glScissor(px(reference_pixels_[0]), px(reference_pixels_[1]), px(reference_pixels_[2]), px(reference_pixels_[3]));
 }
 
-void ui_renderer::draw_occluders() {
+void ui_renderer::draw_occluders(float scale) {
   if (!uploaded_) return;
   occluder_program_.use();
   occluder_program_.set("u_view", view_);
   glBindVertexArray(vao_);
   for (const ui_run& r : runs_)
     if (r.opaque) {
-      clip(r);
+      clip(r, scale);
       glDrawArrays(GL_TRIANGLES, static_cast<GLint>(r.first), static_cast<GLsizei>(r.count));
     }
   glDisable(GL_SCISSOR_TEST);

@@ -34,8 +34,8 @@ class ui_renderer {
   void prepare(const engine::frame_picture& picture, const engine::asset_library& assets, int width, int height);
   /// Writes the near plane into the depth buffer wherever an opaque piece of the prepared UI will
   /// cover the picture (colour writes are the caller's to switch off), so the 3D view skips those
-  /// pixels.
-  void draw_occluders();
+  /// pixels. `scale` is the 3D view's pixels per window pixel when it is drawn at fewer.
+  void draw_occluders(float scale = 1.0f);
   /// Draws the prepared UI over a window of `width` x `height` pixels.
   void draw(int width, int height);
   /// Lays out and draws the UI in one go.
@@ -62,7 +62,7 @@ class ui_renderer {
   float pixels_per_unit_ = 1.0f;  // window pixels per canvas unit (vertically)
   engine::vec4 view_{0.0f, 0.0f, 1920.0f, 1080.0f};  // the part of the canvas the window shows
   std::array<int, 4> reference_pixels_{0, 0, 1, 1};  // the reference area in window pixels: x, y, w, h
-  void clip(const ui_run& r) const;
+  void clip(const ui_run& r, float scale = 1.0f) const;
   std::set<std::string> reported_;
 };
 

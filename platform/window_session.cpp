@@ -1,7 +1,9 @@
 #include "platform/window_session.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <cmath>
 #include <cstdio>
 #include <thread>
 
@@ -12,6 +14,8 @@
 #include "platform/audio_output.h"
 #include "platform/font_atlas.h"
 #include "platform/safe_area.h"
+#include "platform/offscreen_view.h"
+#include "platform/render_scale.h"
 #include "platform/scene_renderer.h"
 #include "platform/screenshot.h"
 #include "platform/ui_renderer.h"
@@ -24,6 +28,11 @@ struct window_session::parts {
   ui_renderer ui;
   input_mapper input;
   audio_output audio;
+  // The 3D view at fewer pixels when frames run late; the UI stays at the window's.
+  render_scale_governor render_scale;
+  offscreen_view scaled_view;
+  double frame_start = 0.0;
+  bool scoped = false;
   // The settings as last applied; the options of open() (and the command line) hold until they change.
   bool settings_seen = false;
   std::uint64_t settings_revision = 0;
@@ -70,6 +79,7 @@ void window_session::apply_settings(engine::world& w) {
                               mode != p_->window_mode;
   p_->window_size = size;
   p_->window_mode = mode;
+  if (!p_->render_scale.set_mode(s.text("render_scale"))) p_->render_scale.set_mode("auto");
   if (first) return;
   p_->audio.set_volume(s.number("volume"));
   p_->input.set_tuning({s.number("look_sensitivity"), s.number("scope_sensitivity"), s.flag("invert_y")});
@@ -77,6 +87,7 @@ void window_session::apply_settings(engine::world& w) {
 }
 
 bool window_session::pump(engine::world& w) {
+  p_->frame_start = seconds_now();
   SDL_Window* win = static_cast<SDL_Window*>(p_->window.handle());
   const auto window_size = [win] {
     int ww = 0, wh = 0;
@@ -128,12 +139,28 @@ void window_session::draw(const engine::frame_picture& picture, const engine::as
   const int wd = p_->window.width(), ht = p_->window.height();
   // The UI is laid out first so that its opaque parts can spare the 3D view the pixels they hide.
   p_->ui.prepare(picture, assets, wd, ht);
-  p_->scene.draw(picture, assets, wd, ht, dt, [this] { p_->ui.draw_occluders(); });
+  // The scope's narrow view is where the player looks hardest: its floor is higher.
+  constexpr float scope_view_degrees = 20.0f;
+  p_->scoped = picture.camera.present && picture.camera.field_of_view < scope_view_degrees;
+  const float scale = p_->render_scale.scale();
+  const int sw = std::max(1, static_cast<int>(std::lround(static_cast<float>(wd) * scale)));
+  const int sh = std::max(1, static_cast<int>(std::lround(static_cast<float>(ht) * scale)));
+  if (sw < wd || sh < ht) {
+    p_->scaled_view.bind(sw, sh);
+    p_->scene.draw(picture, assets, sw, sh, dt, [this, scale] { p_->ui.draw_occluders(scale); });
+    p_->scaled_view.show(wd, ht);
+  } else {
+    p_->scene.draw(picture, assets, wd, ht, dt, [this] { p_->ui.draw_occluders(); });
+  }
   p_->ui.draw(wd, ht);
   p_->audio.sync(picture, assets);
 }
 
-void window_session::present() { p_->window.present(); }
+void window_session::present() {
+  p_->window.present();
+  // The frame's own time, from its input to its picture shown (the wait before the next is not in it).
+  if (p_->frame_start > 0.0) p_->render_scale.next((seconds_now() - p_->frame_start) * 1000.0, p_->scoped);
+}
 
 std::string window_session::screenshot(const std::string& path, shot_file where) {
   const int wd = p_->window.width(), ht = p_->window.height();

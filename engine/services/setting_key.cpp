@@ -86,7 +86,11 @@ std::string setting_key::accepted() const {
       for (const auto& c : choices) words += (words.empty() ? "" : ", ") + c;
       return words;
     }
-    case setting_kind::number: return format_setting_number(min) + " to " + format_setting_number(max);
+    case setting_kind::number: {
+      std::string words;
+      for (const auto& c : choices) words += c + " or ";
+      return words + format_setting_number(min) + " to " + format_setting_number(max);
+    }
     case setting_kind::flag: return "true or false";
     case setting_kind::resolution:
       return fmt::format("WxH from {}x{} to {}x{}", min_resolution.width, min_resolution.height, max_resolution.width,
@@ -106,11 +110,18 @@ std::string setting_key::check(const std::string& text, std::string& normal) con
         }
       return name + " " + quoted(text) + " is not one of " + accepted();
     case setting_kind::number: {
+      for (const auto& c : choices)
+        if (text == c) {
+          normal = text;
+          return "";
+        }
       char* end = nullptr;
       const float f = std::strtof(text.c_str(), &end);
       if (text.empty() || *end != '\0' || !std::isfinite(f))
         return name + " " + quoted(text) + " is not a number (" + accepted() + ")";
-      if (!(f >= min && f <= max)) return name + " " + quoted(text) + " is out of range " + accepted();
+      if (!(f >= min && f <= max))
+        return name + " " + quoted(text) + " is out of range " + format_setting_number(min) + " to " +
+               format_setting_number(max);
       normal = format_setting_number(f);
       return "";
     }

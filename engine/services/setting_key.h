@@ -17,7 +17,7 @@ struct setting_key {
   std::string name;
   setting_kind kind = setting_kind::text;
   std::string fallback;              // the default, written as the file writes it
-  std::vector<std::string> choices;  // choice: the accepted words
+  std::vector<std::string> choices;  // choice: the accepted words; number: words taken besides numbers
   float min = 0.0f, max = 0.0f;      // number: the accepted range, both ends included
 
   /// Checks a value given as text; "" and `normal` set to the value as the file writes it, or the

@@ -68,6 +68,13 @@ void settings_store::define_number(const std::string& name, float fallback, floa
   define(std::move(k));
 }
 
+void settings_store::define_number_or_word(const std::string& name, const std::string& word, float min, float max) {
+  setting_key k = make_key(name, setting_kind::number, word);
+  k.choices = {word};
+  k.min = min, k.max = max;
+  define(std::move(k));
+}
+
 void settings_store::define_flag(const std::string& name, bool fallback) {
   define(make_key(name, setting_kind::flag, fallback ? "true" : "false"));
 }

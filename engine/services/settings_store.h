@@ -21,6 +21,9 @@ class settings_store {
   void define_choice(const std::string& name, const std::string& fallback, std::vector<std::string> choices);
   /// Defines a number key accepting `min` to `max`, both included.
   void define_number(const std::string& name, float fallback, float min, float max);
+  /// Defines a number key that also takes the word `word` (its default), as "auto" for a value
+  /// the game picks itself.
+  void define_number_or_word(const std::string& name, const std::string& word, float min, float max);
   /// Defines a true/false key.
   void define_flag(const std::string& name, bool fallback);
   /// Defines a window-size key ("1280x720").

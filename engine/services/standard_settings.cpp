@@ -14,6 +14,9 @@ void define_standard_settings(settings_store& s) {
   // The on-screen touch controls: their size, and the left-handed layout with them mirrored.
   s.define_number("controls_size", 1.0f, 0.6f, 1.5f);
   s.define_flag("left_handed", false);
+  // The 3D view's share of the window's pixels: "auto" trades sharpness for frame rate when a frame
+  // would miss its time; the UI is always drawn at the window's full resolution.
+  s.define_number_or_word("render_scale", "auto", 0.5f, 1.0f);
 }
 
 }  // namespace engine

@@ -5,7 +5,7 @@
 namespace engine {
 
 /// Defines controls, look_sensitivity, scope_sensitivity, invert_y, volume, window_mode, resolution,
-/// controls_size and left_handed.
+/// controls_size, left_handed and render_scale.
 void define_standard_settings(settings_store& settings);
 
 }  // namespace engine

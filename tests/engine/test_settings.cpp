@@ -40,7 +40,7 @@ TEST(Settings, ReadsEveryStandardKeyTyped) {
   settings_store s = standard();
   const auto problems = s.read_text(
       "# comment\ncontrols=desktop\nlook_sensitivity = 2.5\nscope_sensitivity=0.25\ninvert_y=true\n"
-      "volume=0.3\nwindow_mode=fullscreen\nresolution=1920x1080\n");
+      "volume=0.3\nwindow_mode=fullscreen\nresolution=1920x1080\nrender_scale=0.75\n");
   EXPECT_TRUE(problems.empty()) << problems.front();
   EXPECT_EQ(s.text("controls"), "desktop");
   EXPECT_FLOAT_EQ(s.number("look_sensitivity"), 2.5f);
@@ -50,6 +50,9 @@ TEST(Settings, ReadsEveryStandardKeyTyped) {
   EXPECT_EQ(s.text("window_mode"), "fullscreen");
   EXPECT_EQ(s.resolution("resolution").width, 1920);
   EXPECT_EQ(s.resolution("resolution").height, 1080);
+  EXPECT_EQ(s.text("render_scale"), "0.75");
+  ASSERT_EQ(s.set("render_scale", "auto"), "") << "a scale is a number or the word auto";
+  EXPECT_EQ(s.text("render_scale"), "auto");
   // Reading a key as another kind, or a key nobody defined, gives the empty value, never a guess.
   EXPECT_EQ(s.number("controls"), 0.0f);
   EXPECT_FALSE(s.flag("nobody"));
@@ -73,6 +76,8 @@ TEST(Settings, BadLinesAreReportedOneLineEachNamingWhatIsAccepted) {
       {"window_mode=borderless", "is not one of windowed, fullscreen"},
       {"resolution=big", "320x240 to 16384x16384; using 1280x720"},
       {"resolution=100x100", "320x240 to 16384x16384"},
+      {"render_scale=0.3", "out of range 0.5 to 1; using auto"},
+      {"render_scale=fast", "is not a number (auto or 0.5 to 1); using auto"},
       {"volum=0.5", "unknown key \"volum\" (did you mean volume?)"},
       {"look_sensitivty=2", "(did you mean look_sensitivity?)"},
       {"colour=red", "unknown key \"colour\", kept"},
@@ -111,7 +116,7 @@ TEST(Settings, WritingBackKeepsThePlayersLinesAndMendsOnlyWhatChanged) {
             "volume=1\n"  // refused: rewritten with the default it now holds
             "# end\n"
             "controls=touch\nscope_sensitivity=1\ninvert_y=true\nwindow_mode=windowed\nresolution=1280x720\n"
-            "controls_size=1\nleft_handed=false\n");
+            "controls_size=1\nleft_handed=false\nrender_scale=auto\n");
   ASSERT_EQ(s.set_number("look_sensitivity", 0.75f), "");
   const std::string again = s.write_text();
   EXPECT_NE(again.find("# my settings\nlook_sensitivity=0.75\n"), std::string::npos) << again;

@@ -1,6 +1,7 @@
-// png_check FILE WIDTH HEIGHT [dark-corners]: exit 0 when the PNG has that size and shows a real
+// png_check FILE WIDTH HEIGHT [dark-corners|crisp]: exit 0 when the PNG has that size and shows a real
 // picture: many colours, none covering almost all of it (a blank, cleared-only or single-colour frame
-// fails). With dark-corners the four corners must also be near black, as through a raised scope.
+// fails). With dark-corners the four corners must also be near black, as through a raised scope; with
+// crisp the UI's edges must be sharp and the world behind it drawn.
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -9,8 +10,9 @@
 #include <stb_image.h>
 
 int main(int argc, char** argv) {
-  if (argc != 4 && !(argc == 5 && std::string(argv[4]) == "dark-corners")) {
-    std::fprintf(stderr, "usage: png_check FILE WIDTH HEIGHT [dark-corners]\n");
+  const std::string mode = argc == 5 ? argv[4] : "";
+  if (argc != 4 && !(argc == 5 && (mode == "dark-corners" || mode == "crisp"))) {
+    std::fprintf(stderr, "usage: png_check FILE WIDTH HEIGHT [dark-corners|crisp]\n");
     return 2;
   }
   int w = 0, h = 0, n = 0;
@@ -33,7 +35,26 @@ int main(int argc, char** argv) {
   for (const auto& [c, k] : counts) most = k > most ? k : most;
   std::printf("%zu colours, the commonest covers %.1f%%\n", counts.size(), 100.0 * static_cast<double>(most) / static_cast<double>(total));
   if (counts.size() < 64 || most * 10 > total * 9) rc = 1;
-  if (argc == 5 && w > 40 && h > 40) {
+  if (mode == "crisp") {
+    // Text and lines drawn at the window's resolution jump from dark to light between neighbouring
+    // pixels; a picture stretched from half as many pixels turns them into ramps of half the height.
+    const auto luma = [&](long i) { return (299 * px[3 * i] + 587 * px[3 * i + 1] + 114 * px[3 * i + 2]) / 1000; };
+    long sharp = 0;
+    for (int y = 0; y + 1 < h; ++y)
+      for (int x = 0; x + 1 < w; ++x) {
+        const long i = static_cast<long>(y) * w + x;
+        sharp += std::abs(luma(i) - luma(i + 1)) > 100;
+        sharp += std::abs(luma(i) - luma(i + w)) > 100;
+      }
+    // The world behind the UI is drawn too: the picture's middle is not a black hole.
+    long sum = 0;
+    for (int y = h / 3; y < 2 * h / 3; ++y)
+      for (int x = w / 3; x < 2 * w / 3; ++x) sum += luma(static_cast<long>(y) * w + x);
+    const double middle = static_cast<double>(sum) / (static_cast<double>(w / 3) * (h / 3));
+    std::printf("%ld sharp edges, the middle's brightness %.0f\n", sharp, middle);
+    if (sharp < 300 || middle < 40.0) rc = 1;
+  }
+  if (mode == "dark-corners" && w > 40 && h > 40) {
     // The mean brightness of a 20-pixel square in each corner.
     for (const int cx : {0, w - 20})
       for (const int cy : {0, h - 20}) {

@@ -10,7 +10,11 @@ set(script_args "")
 if(DEFINED SCRIPT)
   set(script_args --script ${SCRIPT})
 endif()
-# A private config and data folder, so the run neither reads nor writes the player's own.
+# A private config and data folder, so the run neither reads nor writes the player's own;
+# SETTINGS, if given, is its settings file's text.
+if(DEFINED SETTINGS)
+  file(WRITE ${WORK_DIR}/config/sniper/settings "${SETTINGS}\n")
+endif()
 execute_process(
   COMMAND env LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy XDG_CONFIG_HOME=${WORK_DIR}/config
           ${XVFB_RUN} -a -s "-screen 0 1280x720x24"
