@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <limits>
 
 #include "engine/components/ui_rect.h"
 
@@ -19,6 +21,18 @@ fill_mode fill_mode_of(const std::string& name) {
   if (name == "vertical") return fill_mode::vertical;
   if (name == "radial") return fill_mode::radial;
   return fill_mode::none;
+}
+
+bool may_show(vec4 rect, const engine::canvas_transform& t, float margin, vec4 area) {
+  const float x0 = rect.x - margin, y0 = rect.y - margin, x1 = rect.x + rect.z + margin, y1 = rect.y + rect.w + margin;
+  vec2 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
+  for (const vec2 corner : {vec2(x0, y0), vec2(x1, y0), vec2(x0, y1), vec2(x1, y1)}) {
+    const vec2 p = t.apply(corner);
+    lo = glm::min(lo, p), hi = glm::max(hi, p);
+  }
+  // A map that went wrong (not finite) is drawn rather than guessed away.
+  if (!std::isfinite(lo.x + lo.y + hi.x + hi.y)) return true;
+  return hi.x >= area.x && lo.x <= area.x + area.z && hi.y >= area.y && lo.y <= area.y + area.w;
 }
 
 void ui_geometry::set_fill(vec4 rect, fill_mode mode, float amount) {

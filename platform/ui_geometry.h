@@ -17,6 +17,11 @@ enum class fill_mode { none = 0, horizontal = 1, vertical = 2, radial = 3 };
 /// The fill named in a ui_image ("none", "horizontal", "vertical", "radial").
 fill_mode fill_mode_of(const std::string& name);
 
+/// Whether any of `rect` (x, y, w, h on the canvas), grown by `margin` on every side and placed by
+/// `t`, can land inside `area` (x, y, w, h). A widget that cannot is not built at all: a long menu
+/// list scrolled far off the screen costs nothing.
+bool may_show(engine::vec4 rect, const engine::canvas_transform& t, float margin, engine::vec4 area);
+
 struct ui_vertex {
   float x, y, u, v;
   float r, g, b, a;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include <epoxy/gl.h>
 
@@ -220,7 +221,19 @@ void ui_renderer::lay_out_text(const std::string& text, vec4 rect, float font_si
 }
 
 void ui_renderer::collect_widgets(const engine::frame_picture& picture, const engine::asset_library& assets) {
+  // What the window shows of the reference area: a widget cut at its edges that lies wholly outside
+  // is never seen, so its quads and glyphs are not built.
+  const float x0 = std::max(view_.x, 0.0f), y0 = std::max(view_.y, 0.0f);
+  const float x1 = std::min(view_.x + view_.z, engine::canvas_size.x), y1 = std::min(view_.y + view_.w, engine::canvas_size.y);
+  const vec4 seen(x0, y0, x1 - x0, y1 - y0);
   for (const engine::ui_item& u : picture.ui) {
+    if (!u.to_screen_edges) {
+      // Text may spill out of its rectangle: by a glyph sideways, and by its lines (no more than
+      // its bytes) up and down.
+      const bool text = u.what == engine::ui_item::kind::text;
+      const float margin = text ? u.font_size * (1.0f + 1.2f * static_cast<float>(u.text.size())) : 0.0f;
+      if (!may_show(u.rect, u.placement, margin, seen)) continue;
+    }
     geometry_.set_clipped(!u.to_screen_edges);
     if (u.what == engine::ui_item::kind::text) {
       add_placed_text(u.text, u.rect, u.pivot, u.placement, u.font_size, u.align, u.top, u.color);
@@ -262,10 +275,13 @@ void ui_renderer::prepare(const engine::frame_picture& picture, const engine::as
   const auto& v = geometry_.vertices();
   uploaded_ = false;
   if (v.empty()) return;
+  uploaded_ = true;
+  // A UI that did not move since the last frame is in the buffer already.
+  if (v.size() == shown_.size() && std::memcmp(v.data(), shown_.data(), v.size() * sizeof(ui_vertex)) == 0) return;
+  shown_ = v;
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * sizeof(ui_vertex)), v.data(), GL_STREAM_DRAW);
-  uploaded_ = true;
 }
 
 void ui_renderer::clip(const ui_run& r, float scale) const {

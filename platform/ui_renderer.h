@@ -56,6 +56,7 @@ class ui_renderer {
   gl_program program_, solid_program_, occluder_program_;
   std::vector<ui_run> runs_;
   bool uploaded_ = false;
+  std::vector<ui_vertex> shown_;  // what the buffer holds
   font_atlas atlas_;
   ui_geometry geometry_;
   unsigned vao_ = 0, vbo_ = 0;

@@ -254,3 +254,37 @@ TEST(UiPlacement, TheScopesRimLeavesNoGapAgainstItsSurround) {
 }
 
 }  // namespace
+
+namespace {
+
+// Widgets wholly off the screen are skipped before they are built; anything that may touch it stays.
+TEST(UiCulling, OnlyWidgetsThatCannotLandOnTheScreenAreSkipped) {
+  const glm::vec4 screen(0, 0, 1920, 1080);
+  const engine::canvas_transform none;
+  // Doubled about (2000, 500): a card just right of the screen grows back onto it.
+  const engine::canvas_transform doubled = engine::canvas_transform::about({2000, 500}, {2, 2}, 0);
+  // A quarter turn about (1960, 540): a tall bar off the right edge swings onto the screen.
+  const engine::canvas_transform turned = engine::canvas_transform::about({1960, 540}, {1, 1}, 90);
+  struct row {
+    const char* what;
+    glm::vec4 rect;
+    const engine::canvas_transform& t;
+    float margin;
+    bool shows;
+  };
+  const row rows[] = {
+      {"inside", {100, 100, 200, 100}, none, 0, true},
+      {"straddling the left edge", {-150, 100, 200, 100}, none, 0, true},
+      {"far right, a card scrolled away", {4000, 100, 200, 100}, none, 0, false},
+      {"below the screen", {100, -400, 200, 100}, none, 0, false},
+      {"above the screen", {100, 1200, 200, 100}, none, 0, false},
+      {"just off the right edge, its text spilling onto it", {1930, 100, 200, 100}, none, 40, true},
+      {"just off the right edge, no spill", {1930, 100, 200, 100}, none, 0, false},
+      {"off the edge but scaled onto it", {1930, 400, 100, 100}, doubled, 0, true},
+      {"off the edge but turned onto it", {1940, 0, 40, 1080}, turned, 0, true},
+      {"far off and turned", {6000, 0, 40, 100}, turned, 0, false},
+  };
+  for (const row& r : rows) EXPECT_EQ(platform::may_show(r.rect, r.t, r.margin, screen), r.shows) << r.what;
+}
+
+}  // namespace
