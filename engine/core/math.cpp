@@ -41,57 +41,6 @@ vec3 quat_to_euler(quat q) {
   return {wrap_degrees(deg.x), wrap_degrees(deg.y), wrap_degrees(deg.z)};
 }
 
-quat look_rotation(vec3 forward, vec3 up) {
-  const float len2 = glm::dot(forward, forward);
-  if (len2 < 1e-12f) return quat(1, 0, 0, 0);
-  const vec3 f = forward / std::sqrt(len2);
-  vec3 r = glm::cross(up, f);
-  float r2 = glm::dot(r, r);
-  if (r2 < 1e-12f) {
-    // Looking straight along `up`: any right vector perpendicular to forward will do.
-    r = glm::cross(std::abs(f.x) < 0.9f ? world_right : world_forward, f);
-    r2 = glm::dot(r, r);
-  }
-  r /= std::sqrt(r2);
-  const vec3 u = glm::cross(f, r);
-  // Quaternion of the rotation whose columns are (r, u, f), straight from the matrix entries:
-  // this runs every frame for every turning character, so no matrix object and no extra normalise.
-  const float trace = r.x + u.y + f.z;
-  quat q;
-  if (trace > 0.0f) {
-    const float s = 0.5f / std::sqrt(trace + 1.0f);
-    q = quat(0.25f / s, (u.z - f.y) * s, (f.x - r.z) * s, (r.y - u.x) * s);
-  } else if (r.x > u.y && r.x > f.z) {
-    const float s = 2.0f * std::sqrt(1.0f + r.x - u.y - f.z);
-    q = quat((u.z - f.y) / s, 0.25f * s, (u.x + r.y) / s, (f.x + r.z) / s);
-  } else if (u.y > f.z) {
-    const float s = 2.0f * std::sqrt(1.0f + u.y - r.x - f.z);
-    q = quat((f.x - r.z) / s, (u.x + r.y) / s, 0.25f * s, (f.y + u.z) / s);
-  } else {
-    const float s = 2.0f * std::sqrt(1.0f + f.z - r.x - u.y);
-    q = quat((r.y - u.x) / s, (f.x + r.z) / s, (f.y + u.z) / s, 0.25f * s);
-  }
-  return q;
-}
-
-quat slerp(quat a, quat b, float t) {
-  t = std::clamp(t, 0.0f, 1.0f);
-  float d = glm::dot(a, b);
-  if (d < 0.0f) {
-    b = -b;
-    d = -d;
-  }
-  if (d > 0.9995f) return glm::normalize(a + (b - a) * t);  // nearly equal: a straight blend is exact enough
-  // One acos and one sincos: sin((1-t)θ) = sinθ·cos(tθ) − cosθ·sin(tθ).
-  const float theta = std::acos(d);
-  const float sin_theta = std::sqrt(1.0f - d * d);
-  const float st = std::sin(t * theta);
-  const float ct = std::cos(t * theta);
-  const float wa = (sin_theta * ct - d * st) / sin_theta;
-  const float wb = st / sin_theta;
-  return glm::normalize(a * wa + b * wb);
-}
-
 float lerp_clamped(float a, float b, float t) { return a + (b - a) * std::clamp(t, 0.0f, 1.0f); }
 
 vec3 lerp_clamped(vec3 a, vec3 b, float t) { return a + (b - a) * std::clamp(t, 0.0f, 1.0f); }
@@ -99,13 +48,6 @@ vec3 lerp_clamped(vec3 a, vec3 b, float t) { return a + (b - a) * std::clamp(t, 
 float move_toward(float current, float target, float max_delta) {
   if (std::abs(target - current) <= max_delta) return target;
   return current + (target > current ? max_delta : -max_delta);
-}
-
-vec3 move_toward(vec3 current, vec3 target, float max_delta) {
-  const vec3 d = target - current;
-  const float dist = glm::length(d);
-  if (dist <= max_delta || dist == 0.0f) return target;
-  return current + d / dist * max_delta;
 }
 
 float angle_between(quat a, quat b) {
