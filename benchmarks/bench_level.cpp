@@ -23,6 +23,7 @@
 #include "game/characters/TU_guai_wu__zhu_yao_mu_biao.h"
 #include "game/characters/jing_wei.h"
 #include "game/game_classes.h"
+#include "game/mission/mission_table.h"
 #include "game/state/dan_li.h"
 
 namespace {
@@ -46,9 +47,8 @@ registries& shared_registries() {
 }
 
 std::string level_file(int level) {
-  char name[32];
-  std::snprintf(name, sizeof name, "%s_%02d.json", level < 20 ? "he_bian" : "yao_shai", level);
-  return (fs::path(SNIPER_CONTENT_DIR) / "templates" / "levels" / name).string();
+  const std::string name = game::level_template(*game::campaign_band(level), level) + ".json";
+  return (fs::path(SNIPER_CONTENT_DIR) / "templates" / name).string();
 }
 
 int things_in(const nlohmann::json& o) {
@@ -61,7 +61,8 @@ int things_in(const nlohmann::json& o) {
 /// The level whose group holds the most characters and props; -1 when there is none.
 int busiest_level() {
   int best = -1, most = -1;
-  for (int level = 0; level < 40; ++level) {
+  const game::code_range campaign = game::campaign_codes();
+  for (int level = campaign.first; level <= campaign.last; ++level) {
     std::ifstream in(level_file(level));
     if (!in) continue;
     const auto j = nlohmann::json::parse(in, nullptr, false);
@@ -103,7 +104,7 @@ void BM_level_frame(benchmark::State& state) {
   game::attach_world(w.get());
   game::dan_li::dang_qian_guan_ka = level;
   game::dan_li::tong_guo_guan_ka = level;
-  const std::string scene_name = level < 20 ? "he_bian" : "yao_shai";
+  const std::string scene_name = game::campaign_band(level)->scene;
   if (const std::string err = w->load_scene_now(scene_name); !err.empty()) {
     game::attach_world(nullptr);
     state.SkipWithError(err.c_str());

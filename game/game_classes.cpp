@@ -8,6 +8,7 @@
 #include "game/hitzones/hitzone_classes.h"
 #include "game/mission/GM_HB.h"
 #include "game/mission/GM_YS.h"
+#include "game/mission/mission_table.h"
 #include "game/player/player_classes.h"
 #include "game/props/prop_classes.h"
 #include "game/state/dan_li.h"
@@ -52,10 +53,10 @@ void attach_world(engine::world* w) {
 
 std::string level_code_problem(const std::string& scene) {
   const int code = dan_li::dang_qian_guan_ka;
-  for (const campaign_rules* rules : {&GM_HB::rules(), &GM_YS::rules()}) {
-    if (scene != rules->scene || rules->level(code)) continue;
+  for (const mission_band& b : mission_bands) {
+    if (b.kind != mission_kind::campaign || scene != b.scene || band_holds(b, code)) continue;
     return "level " + std::to_string(code) + " is not a level of \"" + scene + "\" (it holds levels " +
-           std::to_string(rules->first_level) + " to " + std::to_string(rules->last_level()) + ")";
+           std::to_string(b.codes.first) + " to " + std::to_string(b.codes.last) + ")";
   }
   return "";
 }

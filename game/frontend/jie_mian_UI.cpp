@@ -8,7 +8,9 @@
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
+#include "game/frontend/jie_mian_guan_ka_dian_ji.h"
 #include "game/frontend/widget_helpers.h"
+#include "game/mission/mission_table.h"
 #include "game/state/progress_load.h"
 
 namespace game {
@@ -18,7 +20,6 @@ using frontend::show;
 namespace {
 
 constexpr int campaign_levels = 40;
-constexpr int first_special_code = 100;
 
 // The lent rifle by band of eight levels: the rifles it is drawn from and the upgrade level of each
 // level of the band. Rifles 3, 10 and 11 are never lent.
@@ -61,7 +62,6 @@ void jie_mian_UI::describe(engine::class_builder<jie_mian_UI>& b) {
       .field("guang_gao_shu_xing_wen_zi", &jie_mian_UI::guang_gao_shu_xing_wen_zi)
       .field("guang_gao_shu_xing_tiao", &jie_mian_UI::guang_gao_shu_xing_tiao)
       .field("special_code_buttons", &jie_mian_UI::special_code_buttons)
-      .field("special_code_scenes", &jie_mian_UI::special_code_scenes)
       .field("xuan_qiang_TU", &jie_mian_UI::xuan_qiang_TU)
       .field("wu_qi_xuan_zhe_kuang", &jie_mian_UI::wu_qi_xuan_zhe_kuang)
       .field("ju_ji_qiang_mo_xing_xian_shi", &jie_mian_UI::ju_ji_qiang_mo_xing_xian_shi)
@@ -161,8 +161,11 @@ void jie_mian_UI::setup() {
   sheng_li_fan_hui_K = false;
 
   // A special code is offered only when the scene that plays it is there.
-  for (std::size_t i = 0; i < special_code_buttons.size(); ++i)
-    show(special_code_buttons[i], scene_exists(special_code_scenes[i]));
+  for (const auto& button : special_code_buttons) {
+    const engine::object* o = button.get();
+    const auto* code = o ? o->get<jie_mian_guan_ka_dian_ji>() : nullptr;
+    show(button, code && !scene_for(code->dian_ji_shu).empty());
+  }
 }
 
 void jie_mian_UI::step() {
@@ -228,13 +231,12 @@ bool jie_mian_UI::scene_exists(const std::string& name) const {
 }
 
 std::string jie_mian_UI::scene_for(int level_code) const {
-  if (level_code >= first_special_code) {
-    // The special codes are stand-alone missions: the campaign's second scene makes nothing of them.
-    const std::size_t i = static_cast<std::size_t>(level_code - first_special_code);
-    if (i < special_code_scenes.size() && scene_exists(special_code_scenes[i])) return special_code_scenes[i];
-    return "";
-  }
-  return level_code <= 19 ? "he_bian" : "yao_shai";
+  const mission_band* band = menu_band(level_code);
+  if (!band) return "";
+  // The special codes are stand-alone missions, which may not be in the content yet: the campaign's
+  // second scene would make nothing of them.
+  if (band->kind == mission_kind::stand_alone && !scene_exists(band->scene)) return "";
+  return band->scene;
 }
 
 void jie_mian_UI::kai_shi_you_xi() {
@@ -260,7 +262,7 @@ void jie_mian_UI::kai_shi_you_xi_da_kai_guang_gao() {
   show(guang_gao_tu, true);
   // 3. The lent rifle is drawn for campaign levels only; any other code shows the last choice again.
   const int level = dan_li::dang_qian_guan_ka;
-  if (level >= 0 && level < campaign_levels) {
+  if (campaign_band(level)) {
     const lent_band& band = lent_bands[level / 8];
     dan_li::shi_yong_wu_qi = world().random.range(band.first_rifle, band.last_rifle + 1);
     dan_li::shi_yong_qian_xie_deng_ji = band.levels[level % 8];

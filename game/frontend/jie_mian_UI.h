@@ -51,10 +51,9 @@ class jie_mian_UI : public engine::component_of<jie_mian_UI> {
   std::array<std::string, dan_li::rifle_count> wu_qi_tu{};
   std::vector<text_ref> guang_gao_shu_xing_wen_zi;
   std::vector<image_ref> guang_gao_shu_xing_tiao;
-  /// The buttons of the special codes 100 and 101 and the scenes that play them: a code whose scene
-  /// is not in the content is not offered (its button is hidden).
+  /// The buttons of the special codes 100 and 101 (each carries its code in its jie_mian_guan_ka_dian_ji):
+  /// a code whose scene is not in the content is not offered (its button is hidden).
   std::array<engine::obj_ref, 2> special_code_buttons;
-  std::array<std::string, 2> special_code_scenes;
 
   // The shop.
   std::vector<engine::obj_ref> xuan_qiang_TU;

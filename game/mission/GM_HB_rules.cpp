@@ -10,8 +10,7 @@ namespace {
 using k = task_kind;
 
 const campaign_rules he_bian_rules{
-    "he_bian",
-    0,
+    band_managed_by("GM_HB"),
     // Guards are "守卫" in every text, as on the task list and the settlement line.
     {{
         /* 0 */ {{"击中头部一名敌人", k::headshots, 1}, {"击倒2名守卫", k::guards, 2}},

@@ -10,8 +10,7 @@ namespace {
 using k = task_kind;
 
 const campaign_rules yao_shai_rules{
-    "yao_shai",
-    20,
+    band_managed_by("GM_YS"),
     // Guards are "守卫" in every text, as on the task list and the settlement line.
     {{
         /* 20 */ {{"意外击倒4名敌人", k::accidents, 4}, {"1分钟内完成任务", k::one_minute, 0}},

@@ -4,6 +4,7 @@
 
 #include "game/mission/campaign_manager.h"
 #include "game/mission/campaign_ui.h"
+#include "game/mission/mission_table.h"
 #include "game/state/dan_li.h"
 
 namespace game {
@@ -70,7 +71,7 @@ void campaign_manager::chong_xin_kai_shi_you_xi() {
     dan_li::shi_fou_shi_yong_wu_qi = 0;
     dan_li::wu_qi = dan_li::zi_ji_wu_qi;
   }
-  dan_li::jia_zai_chuang_jing(dan_li::dang_qian_guan_ka <= 19 ? "he_bian" : "yao_shai");
+  dan_li::jia_zai_chuang_jing(campaign_restart_scene(dan_li::dang_qian_guan_ka));
 }
 
 void campaign_manager::fan_hui_jie_mian() {

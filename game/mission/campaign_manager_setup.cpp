@@ -93,7 +93,7 @@ void campaign_manager::set_up_level() {
   unlocked_at_start_ = dan_li::tong_guo_guan_ka;
 
   // 13.
-  const std::size_t index = static_cast<std::size_t>(level - rules_.first_level);
+  const std::size_t index = static_cast<std::size_t>(template_index(*rules_.band, level));
   if (index < guan_ka.size() && !guan_ka[index].empty()) {
     dang_qian_guan_ka = engine::obj_ref(make_level_group(host_.world(), guan_ka[index]));
   } else {

@@ -5,6 +5,8 @@
 #include <array>
 #include <string>
 
+#include "game/mission/mission_table.h"
+
 namespace game {
 
 /// The evaluators a side task can be judged by.
@@ -51,10 +53,17 @@ struct campaign_level {
 
 inline constexpr int campaign_level_count = 20;
 
+// Each campaign's level table has a row for every code of its band.
+inline constexpr bool campaign_bands_fit_the_tables() {
+  for (const mission_band& b : mission_bands)
+    if (b.kind == mission_kind::campaign && b.codes.last - b.codes.first + 1 != campaign_level_count) return false;
+  return true;
+}
+static_assert(campaign_bands_fit_the_tables());
+
 struct campaign_rules {
-  /// The scene the campaign is played in, and its first level code.
-  const char* scene;
-  int first_level;
+  /// The campaign's band of the mission table: its scene and its level codes.
+  const mission_band* band;
   std::array<campaign_level, campaign_level_count> levels;
   /// dan_li.zai_na_li_kan_guang_gao when a video is asked for from this campaign.
   int advert_place;
@@ -73,11 +82,8 @@ struct campaign_rules {
 
   /// The row of a level code of this campaign, or nullptr outside it.
   const campaign_level* level(int code) const {
-    // Wide, so that a code at either end of the int range cannot overflow on its way to the row.
-    const long long i = static_cast<long long>(code) - first_level;
-    return i >= 0 && i < campaign_level_count ? &levels[static_cast<std::size_t>(i)] : nullptr;
+    return band->codes.holds(code) ? &levels[static_cast<std::size_t>(template_index(*band, code))] : nullptr;
   }
-  int last_level() const { return first_level + campaign_level_count - 1; }
 };
 
 }  // namespace game

@@ -166,9 +166,9 @@ int UI_wan_jia::shot_damage() {
   return engine::to_int_toward_zero(dan_li::upgraded_attribute(row, 0, level));
 }
 
-int UI_wan_jia::view_row(int level_code) { return std::clamp(level_code, 0, level_rows - 1); }
-
-bool UI_wan_jia::second_campaign(int level_code) { return level_code >= 20; }
+const view_set& UI_wan_jia::level_view() const {
+  return view_for(owner_scene().name(), dan_li::dang_qian_guan_ka);
+}
 
 float UI_wan_jia::frame_time() const { return world().time.delta; }
 float UI_wan_jia::play_time() const { return game::play_time(frame_time()); }
@@ -188,7 +188,7 @@ void UI_wan_jia::make_rifle() {
   int row = 0;
   float level = 0.0f;
   rifle_row_and_level(row, level);
-  const int index = second_campaign(dan_li::dang_qian_guan_ka) ? row + dan_li::rifle_count : row;
+  const int index = row + level_view().model_set * dan_li::rifle_count;
   engine::scene& s = owner_scene();
   engine::object* pivot = hu_xi_mu_biao.get();
   engine::object& rifle = s.create("qiang", pivot);
@@ -210,10 +210,12 @@ void UI_wan_jia::make_rifle() {
 }
 
 void UI_wan_jia::build_view_tables() {
+  // The mission table decides each level's view; the rows show in the dump what it gives this scene.
+  const std::string& scene = owner_scene().name();
   for (int level = 0; level < level_rows; ++level) {
-    const bool second = second_campaign(level);
-    chu_shi_wei_zi_X_Y[level] = second ? std::array<float, 2>{20.0f, 2.0f} : std::array<float, 2>{15.0f, -15.0f};
-    Z_Y_zui_da[level] = second ? std::array<int, 2>{-34, 35} : std::array<int, 2>{-52, 34};
+    const view_set& v = view_for(scene, level);
+    chu_shi_wei_zi_X_Y[level] = {v.start_pitch, v.start_yaw};
+    Z_Y_zui_da[level] = {v.yaw_min, v.yaw_max};
   }
 }
 
@@ -306,13 +308,13 @@ void UI_wan_jia::setup() {
   _an_xia_zhong_xin = an_xia_zhong_xin;
   // 19-20. Where the level starts the view.
   build_view_tables();
-  const auto& start = chu_shi_wei_zi_X_Y[view_row(dan_li::dang_qian_guan_ka)];
-  if (wan_jia_mo_xing) wan_jia_mo_xing->set_local_euler_angles(vec3(start[0], start[1], 0.0f));
-  X_xuan_zhuan = start[0];
-  Y_xuan_zhuan = start[1];
+  const view_set& view = level_view();
+  if (wan_jia_mo_xing) wan_jia_mo_xing->set_local_euler_angles(vec3(view.start_pitch, view.start_yaw, 0.0f));
+  X_xuan_zhuan = view.start_pitch;
+  Y_xuan_zhuan = view.start_yaw;
   // The desktop's mouse look starts from the same framed view: from the horizon, the first frame
   // of play would snap the view away from what the briefing showed.
-  camAng = vec3(start[0], start[1], 0.0f);
+  camAng = vec3(view.start_pitch, view.start_yaw, 0.0f);
   show_scheme_controls();
   find_feedback_parts();
   find_hud_parts();

@@ -8,6 +8,7 @@
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/object_ref.h"
+#include "game/mission/mission_table.h"
 
 namespace engine {
 class animator;
@@ -190,10 +191,9 @@ class UI_wan_jia : public engine::component_of<UI_wan_jia> {
   static void rifle_row_and_level(int& row, float& level);
   /// The shot damage of the current rifle row and level.
   static int shot_damage();
-  /// The view-table row of a level code: codes past the tables (100, 101, ...) take the second campaign's last row.
-  static int view_row(int level_code);
-  /// Whether a level code plays in the second campaign's setting (models, pitch range, view rows).
-  static bool second_campaign(int level_code);
+  /// The view the mission table gives this scene's level code: where the view starts, the touch look's
+  /// yaw and pitch bounds and the rifle's model set.
+  const view_set& level_view() const;
   /// The scope's field of view for a zoom fraction.
   float scope_field_of_view(float zoom) const;
   /// The magnification of the scope at a zoom fraction: the hip's view over the scope's.

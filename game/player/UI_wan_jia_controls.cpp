@@ -200,12 +200,10 @@ void UI_wan_jia::yao_gan_yi_dong_han_shu(vec3 shu_biao_wei_zi) {
   const engine::camera* cam = view_camera();
   const float fov = cam ? cam->field_of_view : static_cast<float>(mo_ren_bei_shu);
   const vec2 s = offset * ((fov + 0.3f) / static_cast<float>(mo_ren_bei_shu));
-  const bool second = second_campaign(dan_li::dang_qian_guan_ka);
-  const float low = second ? 7.0f : -8.0f;
-  const float high = second ? 44.0f : 27.0f;
-  const auto& yaw = Z_Y_zui_da[static_cast<std::size_t>(view_row(dan_li::dang_qian_guan_ka))];
-  X_xuan_zhuan = std::clamp(X_xuan_zhuan - s.y * xuan_zhuan_shu_du, low, high);
-  Y_xuan_zhuan = std::clamp(Y_xuan_zhuan + s.x * xuan_zhuan_shu_du, static_cast<float>(yaw[0]), static_cast<float>(yaw[1]));
+  const view_set& view = level_view();
+  X_xuan_zhuan = std::clamp(X_xuan_zhuan - s.y * xuan_zhuan_shu_du, view.pitch_min, view.pitch_max);
+  Y_xuan_zhuan = std::clamp(Y_xuan_zhuan + s.x * xuan_zhuan_shu_du, static_cast<float>(view.yaw_min),
+                            static_cast<float>(view.yaw_max));
 }
 
 }  // namespace game

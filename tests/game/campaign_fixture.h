@@ -6,11 +6,13 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 
 #include "engine/components/ui_widgets.h"
 #include "game/mission/GM_HB.h"
 #include "game/mission/GM_YS.h"
+#include "game/mission/mission_table.h"
 #include "game/state/dan_li.h"
 #include "game_world_fixture.h"
 
@@ -27,7 +29,7 @@ struct level : game_test::game_world {
     game::dan_li::tong_guo_guan_ka = code;
     game::dan_li::you_xi_ci_shu = plays;
     if (before) before();
-    EXPECT_EQ(w->load_scene_now(std::is_same_v<Manager, game::GM_HB> ? "he_bian" : "yao_shai"), "");
+    EXPECT_EQ(w->load_scene_now(Manager::rules().band->scene), "");
     m = scene().template find_component<Manager>();
     EXPECT_NE(m, nullptr);
   }
@@ -66,5 +68,16 @@ struct level : game_test::game_world {
 
 inline const engine::vec4 green{0.0f, 1.0f, 0.0f, 1.0f};
 inline const engine::vec4 red{1.0f, 0.0f, 0.0f, 1.0f};
+
+/// Calls f(std::type_identity<Manager>{}) with the campaign manager the mission table gives a level code.
+template <class F>
+void with_manager(int code, F&& f) {
+  const game::mission_band* band = game::campaign_band(code);
+  ASSERT_NE(band, nullptr) << "level " << code << " is in no campaign";
+  const std::string_view manager = band->manager;
+  if (manager == "GM_HB") f(std::type_identity<game::GM_HB>{});
+  else if (manager == "GM_YS") f(std::type_identity<game::GM_YS>{});
+  else FAIL() << "no campaign manager class " << manager;
+}
 
 }  // namespace campaign_test

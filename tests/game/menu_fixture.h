@@ -18,10 +18,11 @@ namespace menu_test {
 struct menu : game_test::game_world {
   game::jie_mian_UI* ui = nullptr;
 
-  /// Saves the given entries, then opens the menu and runs its first frame.
+  /// Saves the given entries, then opens the menu (over the real content, or the given folder) and runs
+  /// its first frame.
   explicit menu(std::initializer_list<std::pair<const char*, int>> saved = {}, std::filesystem::path data = {},
-                engine::settings_store* settings = nullptr)
-      : game_world(game_test::content_dir(), std::move(data), settings) {
+                engine::settings_store* settings = nullptr, std::string content = game_test::content_dir())
+      : game_world(std::move(content), std::move(data), settings) {
     for (const auto& [key, value] : saved) w->store().set(key, value);
     open();
   }

@@ -124,8 +124,7 @@ void claim_pays_what_it_shows(const shown_claim& c) {
 TEST(Settlement, EachClaimButtonShowsWhatItPays) {
   for (const shown_claim& c : shown_claims) {
     SCOPED_TRACE("level " + std::to_string(c.level) + (c.video ? " video" : " direct"));
-    if (c.level <= 19) claim_pays_what_it_shows<GM_HB>(c);
-    else claim_pays_what_it_shows<GM_YS>(c);
+    campaign_test::with_manager(c.level, [&](auto m) { claim_pays_what_it_shows<typename decltype(m)::type>(c); });
   }
 }
 
@@ -200,17 +199,12 @@ TEST(Settlement, WinningUnlocksTheNextLevelOnlyFromTheHighestAndNeverPast39) {
     int level, unlocked_before, unlocked_after;
   };
   for (const unlock u : {unlock{7, 12, 12}, unlock{12, 12, 13}, unlock{19, 19, 20}, unlock{38, 38, 39}, unlock{39, 39, 39}}) {
-    if (u.level <= 19) {
-      level<GM_HB> l(u.level);
+    campaign_test::with_manager(u.level, [&](auto m) {
+      level<typename decltype(m)::type> l(u.level);
       dan_li::tong_guo_guan_ka = u.unlocked_before;
       l.settle();
       EXPECT_EQ(dan_li::tong_guo_guan_ka, u.unlocked_after) << u.level;
-    } else {
-      level<GM_YS> l(u.level);
-      dan_li::tong_guo_guan_ka = u.unlocked_before;
-      l.settle();
-      EXPECT_EQ(dan_li::tong_guo_guan_ka, u.unlocked_after) << u.level;
-    }
+    });
   }
 }
 

@@ -185,8 +185,7 @@ void keeps_the_count_it_was_lost_at(const shot_limit& c) {
 TEST(Tasks, ALostShotLimitKeepsTheCountItWasLostAt) {
   for (const shot_limit& c : shot_limits) {
     SCOPED_TRACE("level " + std::to_string(c.level));
-    if (c.level <= 19) keeps_the_count_it_was_lost_at<GM_HB>(c);
-    else keeps_the_count_it_was_lost_at<GM_YS>(c);
+    campaign_test::with_manager(c.level, [&](auto m) { keeps_the_count_it_was_lost_at<typename decltype(m)::type>(c); });
   }
 }
 
@@ -237,8 +236,7 @@ void shows_progress(const goal& g) {
 TEST(Tasks, ATaskWithAGoalShowsHowFarItHasCome) {
   for (const goal& g : goals) {
     SCOPED_TRACE("level " + std::to_string(g.level));
-    if (g.level <= 19) shows_progress<GM_HB>(g);
-    else shows_progress<GM_YS>(g);
+    campaign_test::with_manager(g.level, [&](auto m) { shows_progress<typename decltype(m)::type>(g); });
   }
 }
 

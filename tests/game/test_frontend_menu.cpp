@@ -2,9 +2,14 @@
 // a level once, and the lent-rifle offer.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
 #include "engine/components/ui_rect.h"
 #include "engine/core/world.h"
 #include "game/frontend/jie_mian_guan_ka_dian_ji.h"
+#include "game/mission/mission_table.h"
 #include "menu_fixture.h"
 
 using game::dan_li;
@@ -16,6 +21,20 @@ namespace {
 const engine::vec4 locked_tint{0.36f, 0.39f, 0.44f, 1.0f};
 
 std::string frame_parent(menu& m) { return m.at("guan_ka_xuan_zhe_kuang").parent()->name(); }
+
+/// A content folder that is the real one with one more scene (a copy of "Example") under `name`.
+std::filesystem::path content_with_scene(const std::string& name) {
+  namespace fs = std::filesystem;
+  const fs::path real = game_test::content_dir();
+  const fs::path dir = fs::temp_directory_path() / ("sniper-menu-content-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir / "scenes");
+  for (const auto& e : fs::directory_iterator(real))
+    if (e.path().filename() != "scenes") fs::create_directory_symlink(e.path(), dir / e.path().filename());
+  for (const auto& e : fs::directory_iterator(real / "scenes")) fs::create_symlink(e.path(), dir / "scenes" / e.path().filename());
+  fs::copy_file(real / "scenes" / "Example.json", dir / "scenes" / (name + ".json"));
+  return dir;
+}
 
 TEST(Menu, FirstLaunchSelectsLevelZeroWithNothingEarned) {
   menu m;
@@ -162,19 +181,30 @@ TEST(Menu, SpecialCodesOpenWithProgressAndAreOfferedOnlyWithTheirScene) {
     m.at("te_shu_guan_ka_100").get<game::jie_mian_guan_ka_dian_ji>()->T_S_xuan_zhe_guan_ka(r.code);
     EXPECT_EQ(dan_li::dang_qian_guan_ka, r.selected);
   }
-  menu m({{"Tong_Guo_Guan_Ka", 25}});
-  // Neither stand-alone mission has a scene here yet: the menu offers neither, and a code without a
-  // scene starts nothing rather than an empty campaign level.
+  {
+    menu m({{"Tong_Guo_Guan_Ka", 25}});
+    // Neither stand-alone mission has a scene here yet: the menu offers neither, and a code without a
+    // scene starts nothing rather than an empty campaign level.
+    EXPECT_FALSE(m.shown("te_shu_guan_ka_100"));
+    EXPECT_FALSE(m.shown("te_shu_guan_ka_101"));
+    dan_li::dang_qian_guan_ka = 101;
+    m.ui->kai_shi_you_xi();
+    EXPECT_EQ(dan_li::jin_du, nullptr);
+    EXPECT_TRUE(m.ui->kai_shi_zhi_neng_dian_yi_ci);
+  }
+  // Once the scene the mission table names for 101 is there, the menu offers 101 and starts it there.
+  const game::mission_band* band = game::menu_band(101);
+  ASSERT_NE(band, nullptr);
+  ASSERT_EQ(band->kind, game::mission_kind::stand_alone);
+  const std::filesystem::path content = content_with_scene(band->scene);
+  menu m({{"Tong_Guo_Guan_Ka", 25}}, {}, nullptr, content.string());
   EXPECT_FALSE(m.shown("te_shu_guan_ka_100"));
-  EXPECT_FALSE(m.shown("te_shu_guan_ka_101"));
+  EXPECT_TRUE(m.shown("te_shu_guan_ka_101"));
   dan_li::dang_qian_guan_ka = 101;
   m.ui->kai_shi_you_xi();
-  EXPECT_EQ(dan_li::jin_du, nullptr);
-  EXPECT_TRUE(m.ui->kai_shi_zhi_neng_dian_yi_ci);
-  m.ui->special_code_scenes[1] = "Example";
-  m.ui->kai_shi_you_xi();
   ASSERT_NE(dan_li::jin_du, nullptr);
-  EXPECT_EQ(dan_li::jin_du->scene_name(), "Example");
+  EXPECT_EQ(dan_li::jin_du->scene_name(), band->scene);
+  std::filesystem::remove_all(content);
 }
 
 TEST(Menu, StartSavesAndLoadsTheLevelsSceneBehindTheLoadingBar) {

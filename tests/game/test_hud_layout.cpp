@@ -53,13 +53,10 @@ TEST(HudLayout, TheLegendOfKeysLiesOnNothingInEitherCampaign) {
       ASSERT_TRUE(legend->active()) << "the desktop scheme shows the legend";
       EXPECT_EQ(lying_on(l, *legend), std::vector<std::string>{}) << "level " << c;
     };
-    if (code < 20) {
-      level<game::GM_HB> l(code, 1, desktop);
+    campaign_test::with_manager(code, [&](auto m) {
+      level<typename decltype(m)::type> l(code, 1, desktop);
       check(l, code);
-    } else {
-      level<game::GM_YS> l(code, 1, desktop);
-      check(l, code);
-    }
+    });
   }
   dan_li::shou_ji_dian_nao = true;
 }
@@ -144,13 +141,10 @@ TEST(HudLayout, TheDesktopScopesBlackCarriesOnlyItsOwnReadouts) {
       EXPECT_FALSE(l.shown("wan_jia/hud/bei_shu_du_shu"));
     };
     const auto desktop = [] { dan_li::shou_ji_dian_nao = false; };
-    if (code < 20) {
-      level<game::GM_HB> l(code, 1, desktop);
+    campaign_test::with_manager(code, [&](auto m) {
+      level<typename decltype(m)::type> l(code, 1, desktop);
       check(l);
-    } else {
-      level<game::GM_YS> l(code, 1, desktop);
-      check(l);
-    }
+    });
   }
   dan_li::shou_ji_dian_nao = true;
 }

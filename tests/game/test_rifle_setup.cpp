@@ -4,6 +4,7 @@
 
 #include "engine/components/visual.h"
 #include "engine/services/input_state.h"
+#include "game/mission/mission_table.h"
 #include "game/state/dan_li.h"
 #include "test_rifle_fixture.h"
 
@@ -104,7 +105,8 @@ TEST(RifleSetup, DesktopLooksFromTheLevelsStartViewWithTheCursorLocked) {
     dan_li::dang_qian_guan_ka = level_code;
     ASSERT_EQ(rw.build(rifle_test::rig_scene()), "");
     EXPECT_TRUE(rw.w->input.cursor_locked);
-    const engine::vec3 start = level_code < 20 ? engine::vec3(15, -15, 0) : engine::vec3(20, 2, 0);
+    const bool river_bank = game::campaign_band(level_code)->view == &game::river_bank_view;
+    const engine::vec3 start = river_bank ? engine::vec3(15, -15, 0) : engine::vec3(20, 2, 0);
     EXPECT_EQ(rw.rig().camAng, start);
     rw.frames(1);
     const engine::vec3 e = rw.rig().wan_jia_mo_xing->local_euler_angles();

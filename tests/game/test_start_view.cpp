@@ -9,6 +9,7 @@
 #include "engine/components/camera.h"
 #include "engine/components/ui_rect.h"
 #include "engine/components/ui_widgets.h"
+#include "game/mission/mission_table.h"
 #include "game/state/dan_li.h"
 #include "game_world_fixture.h"
 #include "visual_rays.h"
@@ -113,7 +114,8 @@ TEST_P(StartView, PlayOpensOnTheLevelsFramedView) {
   const start& p = GetParam();
   game_test::game_world w;
   ASSERT_EQ(load(w, p), "");
-  const vec3 framed = p.level < 20 ? vec3(15, -15, 0) : vec3(20, 2, 0);
+  const bool river_bank = &game::view_for(p.scene, p.level) == &game::river_bank_view;
+  const vec3 framed = river_bank ? vec3(15, -15, 0) : vec3(20, 2, 0);
   const auto check = [&](const char* when) {
     const engine::object* body = w.scene().find_path("wan_jia/wan_jia_mo_xing");
     ASSERT_NE(body, nullptr);

@@ -17,6 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/storage/kv_store.h"
+#include "game/mission/mission_table.h"
 
 namespace {
 
@@ -30,9 +31,10 @@ struct walkthrough {
 
 void PrintTo(const walkthrough& w, std::ostream* os) { *os << w.file.filename().string(); }
 
+// The campaign's walkthroughs share one folder.
 std::vector<walkthrough> walkthroughs() {
   std::vector<walkthrough> out;
-  const fs::path dir = fs::path(SNIPER_CONTENT_DIR) / "walkthroughs";
+  const fs::path dir = fs::path(SNIPER_CONTENT_DIR) / game::campaign_band(game::campaign_codes().first)->walkthrough_folder;
   if (!fs::is_directory(dir)) return out;
   // level_NN.jsonl, NN two digits.
   for (const auto& e : fs::directory_iterator(dir)) {
@@ -67,7 +69,9 @@ struct run_result {
 /// The level played headless for `frames` frames as a player who has just unlocked it, with rifle 0
 /// at upgrade level 1, on a fresh data directory under `dir`.
 run_result play(const walkthrough& w, int frames, const fs::path& dir) {
-  const std::string scene = w.level <= 19 ? "he_bian" : "yao_shai";
+  const game::mission_band* band = game::campaign_band(w.level);
+  EXPECT_NE(band, nullptr) << "level " << w.level << " is in no campaign";
+  const std::string scene = band ? band->scene : "";
   fs::remove_all(dir);
   fs::create_directories(dir);
   const std::string sniper = std::string(SNIPER_BINARY_DIR) + "/app/sniper";
@@ -123,8 +127,10 @@ int number_after(const std::string& text, const std::string& label) {
 
 TEST_P(Walkthrough, WinsItsLevelWithAllThreeMedals) {
   const walkthrough w = GetParam();
-  const bool first = w.level <= 19;
-  const std::string manager = first ? "GM_HB" : "GM_YS";
+  const game::mission_band* band = game::campaign_band(w.level);
+  ASSERT_NE(band, nullptr) << "level " << w.level << " is in no campaign";
+  const std::string manager = band->manager;
+  const bool first = manager == "GM_HB";
   const auto [last, claim] = script_frames(w.file);
   ASSERT_GE(claim, 0) << "the walkthrough never presses zhi_jie_ling_qu_an_niu";
   const fs::path dir = fs::temp_directory_path() /
@@ -181,18 +187,22 @@ std::string level_name(const ::testing::TestParamInfo<walkthrough>& info) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, Walkthrough, ::testing::ValuesIn(walkthroughs()), level_name);
 
-// Every campaign level has its level file and a scripted player that wins it, none missing.
+// Every campaign level has its level file and a scripted player that wins it, none missing, where
+// the mission table says they are.
 TEST(Walkthroughs, EveryCampaignLevelHasOne) {
   std::vector<int> levels;
   for (const walkthrough& w : walkthroughs()) levels.push_back(w.level);
-  std::vector<int> all(40);
-  for (int i = 0; i < 40; ++i) all[static_cast<std::size_t>(i)] = i;
+  std::vector<int> all;
+  const game::code_range campaign = game::campaign_codes();
+  for (int code = campaign.first; code <= campaign.last; ++code) all.push_back(code);
+  EXPECT_EQ(all.size(), 40u);
   EXPECT_EQ(levels, all);
-  const fs::path templates = fs::path(SNIPER_CONTENT_DIR) / "templates" / "levels";
-  for (int i = 0; i < 40; ++i) {
-    const std::string nn = (i < 10 ? "0" : "") + std::to_string(i);
-    const fs::path file = templates / ((i < 20 ? "he_bian_" : "yao_shai_") + nn + ".json");
+  const fs::path content = SNIPER_CONTENT_DIR;
+  for (const int code : all) {
+    const game::mission_band& band = *game::campaign_band(code);
+    const fs::path file = content / "templates" / (game::level_template(band, code) + ".json");
     EXPECT_TRUE(fs::is_regular_file(file)) << file.filename().string();
+    EXPECT_TRUE(fs::is_regular_file(content / game::walkthrough_file(band, code))) << game::walkthrough_file(band, code);
   }
 }
 
