@@ -1,7 +1,11 @@
 #!/usr/bin/env python3
-"""Writes the campaign's world templates under content/templates/ from the descriptions beside this
-file. Run it from anywhere after changing a world: ./tools/worlds/make_worlds.py"""
+"""Writes the world templates under content/templates/ from the descriptions beside this file. Run it
+from anywhere after changing a world: ./tools/worlds/make_worlds.py
 
+--out DIR writes them into DIR instead; the content test does so and compares, so a world changed by
+hand, or a description changed without running this, fails the tests."""
+
+import argparse
 import os
 import sys
 
@@ -13,7 +17,19 @@ from world_parts import write  # noqa: E402
 
 TEMPLATES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content", "templates")
 
-for name, module in [("he_bian_world", he_bian_world), ("yao_shai_world", yao_shai_world)]:
-    path = os.path.normpath(os.path.join(TEMPLATES, name + ".json"))
-    write(path, module.build())
-    print("wrote", os.path.relpath(path))
+# Each world's template name and the module that builds it.
+WORLDS = [("he_bian_world", he_bian_world), ("yao_shai_world", yao_shai_world)]
+
+
+def main():
+    parser = argparse.ArgumentParser(description="Writes the world templates.")
+    parser.add_argument("--out", default=TEMPLATES, help="the folder to write into (content/templates/)")
+    args = parser.parse_args()
+    for name, module in WORLDS:
+        path = os.path.normpath(os.path.join(args.out, name + ".json"))
+        write(path, module.build())
+        print("wrote", os.path.relpath(path))
+
+
+if __name__ == "__main__":
+    main()
