@@ -7,6 +7,7 @@
 #include "engine/components/collider.h"
 #include "engine/core/world.h"
 #include "engine/navigation/nav_agents.h"
+#include "engine/navigation/nav_bake.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/physics/physics_world.h"
 #include "engine/services/label_sink.h"
@@ -168,13 +169,29 @@ std::optional<scene_hit> scene::ray_first(vec3 origin, vec3 direction, float max
   return scene_hit{c, &c->owner(), h->point, h->normal, h->distance};
 }
 
+std::string scene::navigation_bake_path() const {
+  return world_->config().content_dir + "/navigation/" + name_ + ".nav";
+}
+
 void scene::build_navigation() {
   nav_geometry geometry;
   for (collider* col : colliders_) col->add_to_navigation(geometry);
-  std::string error;
   if (geometry.indices.empty()) return;  // a scene without walkable ground has no navigation
-  if (!nav_mesh_->build(geometry, nav_settings{}, &error))
-    world_->log.warn("navigation: scene \"" + name_ + "\": " + error);
+  const nav_settings settings{};
+  nav_key_ = nav_bake_key(geometry, settings);
+  std::string error;
+  const nav_bake_read read = read_nav_bake(navigation_bake_path(), nav_key_, settings, *nav_mesh_, &error);
+  if (read == nav_bake_read::loaded) {
+    nav_origin_ = navigation_source::baked;
+  } else {
+    if (read != nav_bake_read::missing)
+      world_->log.warn("navigation: scene \"" + name_ + "\": the mesh built ahead is " +
+                       (read == nav_bake_read::stale ? "out of date" : "damaged") + " (" + error +
+                       "), building it now");
+    if (!nav_mesh_->build(geometry, settings, &error))
+      world_->log.warn("navigation: scene \"" + name_ + "\": " + error);
+    nav_origin_ = navigation_source::built;
+  }
   agents_ = std::make_unique<nav_agents>(*nav_mesh_);
   for (component* c : services_) c->on_navigation_rebuilt();
 }

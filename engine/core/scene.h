@@ -84,8 +84,16 @@ class scene {
   physics_world& physics() const { return *physics_; }
   nav_mesh& navigation() const { return *nav_mesh_; }
   nav_agents& agents() const { return *agents_; }
-  /// Builds the navigation mesh from the height fields and static solid colliders now in the scene.
+  /// Makes the navigation mesh from the height fields and static solid colliders now in the scene:
+  /// read from content/navigation/<scene>.nav when that was built for exactly this geometry,
+  /// built here otherwise (a stale or damaged file says so in the log).
   void build_navigation();
+  /// Where the mesh came from, and the key of the geometry it was made for (0 with no ground).
+  enum class navigation_source { none, built, baked };
+  navigation_source navigation_origin() const { return nav_origin_; }
+  std::uint64_t navigation_key() const { return nav_key_; }
+  /// The file a mesh built ahead for this scene lives in.
+  std::string navigation_bake_path() const;
 
   // Frame phases, run by the world in its fixed order.
   void setup_pending();
@@ -121,6 +129,8 @@ class scene {
   std::unique_ptr<physics_world> physics_;
   std::unique_ptr<nav_mesh> nav_mesh_;
   std::unique_ptr<nav_agents> agents_;
+  navigation_source nav_origin_ = navigation_source::none;
+  std::uint64_t nav_key_ = 0;
   mutable std::vector<struct ray_hit> ray_scratch_;
 };
 

@@ -16,7 +16,13 @@ bool nav_mesh::build(const nav_geometry& geometry, const nav_settings& settings,
   ++generation_;
   impl_.reset();
   std::string reason;
-  impl_ = impl::build(geometry, settings, reason);
+  auto made = impl::build(geometry, settings, reason);
+  return adopt(std::move(made), reason, settings, error);
+}
+
+bool nav_mesh::adopt(std::unique_ptr<impl> made, std::string& reason, const nav_settings& settings,
+                     std::string* error) {
+  impl_ = std::move(made);
   if (!impl_) {
     if (error) *error = std::move(reason);
     return false;

@@ -42,6 +42,14 @@ class nav_mesh {
   /// (if given) on failure, leaving the mesh empty.
   bool build(const nav_geometry& geometry, const nav_settings& settings, std::string* error);
 
+  /// The mesh as bytes that load() turns back into the same mesh, answer for answer; empty when
+  /// there is no mesh. The bytes are this machine's own layout, for content built on it.
+  [[nodiscard]] std::vector<std::uint8_t> save() const;
+
+  /// Replaces the mesh with one that save() wrote; false with a one-line reason in *error (if
+  /// given) when the bytes are damaged, leaving the mesh empty.
+  bool load(const std::vector<std::uint8_t>& bytes, const nav_settings& settings, std::string* error);
+
   /// True when no mesh has been built (or the last build failed).
   [[nodiscard]] bool empty() const;
 
@@ -66,6 +74,8 @@ class nav_mesh {
 
  private:
   friend class nav_agents;
+  /// Takes a freshly made mesh, or the reason none was made.
+  bool adopt(std::unique_ptr<impl> made, std::string& reason, const nav_settings& settings, std::string* error);
   std::unique_ptr<impl> impl_;
   nav_settings settings_;
   std::uint64_t generation_ = 0;

@@ -168,18 +168,23 @@ std::unique_ptr<nav_mesh::impl> nav_mesh::impl::build(const nav_geometry& geomet
     }
   });
 
-  result->query.reset(dtAllocNavMeshQuery());
-  const int max_nodes = std::clamp(total_polygons + 1, 2048, 65535);
-  if (!result->query || dtStatusFailed(result->query->init(result->mesh.get(), max_nodes))) {
-    error = "could not prepare path queries";
-    return nullptr;
-  }
-  result->filter.setIncludeFlags(nav_walkable_flag);
-  result->filter.setExcludeFlags(0);
-  result->snap_half_extents = settings.snap_half_extents;
-  result->polygon_count = total_polygons;
-  result->max_path_polygons = std::min(total_polygons, 65535);
+  if (!result->finish(total_polygons, settings, error)) return nullptr;
   return result;
+}
+
+bool nav_mesh::impl::finish(int total_polygons, const nav_settings& settings, std::string& error) {
+  query.reset(dtAllocNavMeshQuery());
+  const int max_nodes = std::clamp(total_polygons + 1, 2048, 65535);
+  if (!query || dtStatusFailed(query->init(mesh.get(), max_nodes))) {
+    error = "could not prepare path queries";
+    return false;
+  }
+  filter.setIncludeFlags(nav_walkable_flag);
+  filter.setExcludeFlags(0);
+  snap_half_extents = settings.snap_half_extents;
+  polygon_count = total_polygons;
+  max_path_polygons = std::min(total_polygons, 65535);
+  return true;
 }
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include <DetourNavMeshQuery.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -38,6 +39,13 @@ struct nav_mesh::impl {
   /// Runs the voxel pipeline over the geometry; nullptr with a one-line reason in error on failure.
   static std::unique_ptr<impl> build(const nav_geometry& geometry, const nav_settings& settings,
                                      std::string& error);
+
+  /// Rebuilds a mesh from the bytes nav_mesh::save wrote; nullptr with a reason on damaged bytes.
+  static std::unique_ptr<impl> load(const std::vector<std::uint8_t>& bytes, const nav_settings& settings,
+                                    std::string& error);
+
+  /// Prepares queries once every tile is in; false with a reason.
+  bool finish(int total_polygons, const nav_settings& settings, std::string& error);
 
   std::unique_ptr<dtNavMesh, detour_mesh_deleter> mesh;
   std::unique_ptr<dtNavMeshQuery, detour_query_deleter> query;
