@@ -6,9 +6,8 @@
 #include "engine/core/component.h"
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
-#include "engine/scene/scene_builder.h"
-#include "engine/scene/scene_document.h"
 #include "game/mission/campaign_ui.h"
+#include "game/mission/level_group.h"
 #include "game/state/dan_li.h"
 
 namespace game {
@@ -19,22 +18,6 @@ namespace {
 
 constexpr const char* main_task_panel_text = "击倒主要目标（过关任务）";
 constexpr const char* main_task_play_text = "击倒主要目标(过关任务)";
-
-/// An instance of the named template at the scene's root; nullptr, with one log line, if it cannot be made.
-engine::object* make_level_group(engine::world& w, const std::string& template_name) {
-  const std::size_t slash = template_name.rfind('/');
-  const std::string name = slash == std::string::npos ? template_name : template_name.substr(slash + 1);
-  const engine::json doc_text = {{"objects", engine::json::array({{{"name", name}, {"template", template_name}}})}};
-  engine::scene_document doc;
-  std::string err = engine::parse_scene_document(w.config().content_dir, "level " + template_name, doc_text.dump(), doc);
-  std::vector<engine::object*> made;
-  if (err.empty()) err = engine::build_scene_objects(w.current_scene(), doc, w.classes(), &made);
-  if (!err.empty() || made.empty()) {
-    w.log.alert("the level could not be made: " + (err.empty() ? template_name : err));
-    return nullptr;
-  }
-  return made.front();
-}
 
 }  // namespace
 
@@ -95,7 +78,9 @@ void campaign_manager::set_up_level() {
   // 13.
   const std::size_t index = static_cast<std::size_t>(template_index(*rules_.band, level));
   if (index < guan_ka.size() && !guan_ka[index].empty()) {
-    dang_qian_guan_ka = engine::obj_ref(make_level_group(host_.world(), guan_ka[index]));
+    std::string error;
+    dang_qian_guan_ka = engine::obj_ref(make_level_group(host_.world(), guan_ka[index], error));
+    if (!error.empty()) host_.world().log.alert("the level could not be made: " + error);
   } else {
     host_.world().log.alert("the level has no template: level " + std::to_string(level));
   }
