@@ -9,6 +9,7 @@
 #include "game/mission/GM_HB.h"
 #include "game/mission/GM_YS.h"
 #include "game/mission/mission_table.h"
+#include "game/mission/mission_tallies.h"
 #include "game/player/player_classes.h"
 #include "game/props/prop_classes.h"
 #include "game/state/dan_li.h"
@@ -33,6 +34,8 @@ void register_game(engine::class_registry& classes, engine::statics_registry& st
   register_characters(classes, statics);
   register_props(classes, statics);
   register_ads(classes, statics);
+  // What the characters, hit zones, props and the rifle report reaches the managers' counters.
+  install_mission_tallies();
 }
 
 void define_settings(engine::settings_store& settings) {

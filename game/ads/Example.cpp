@@ -19,8 +19,7 @@
 #include "game/ads/rewarded_video.h"
 #include "game/ads/rewarded_video_service.h"
 #include "game/frontend/jie_mian_UI.h"
-#include "game/mission/GM_HB.h"
-#include "game/mission/GM_YS.h"
+#include "game/mission/mission_events.h"
 #include "game/state/dan_li.h"
 
 namespace game {
@@ -404,9 +403,8 @@ void Example::route_reward(int serial) {
   it->second.paid = true;
   switch (it->second.place) {
     case 0: jie_mian_UI::kan_wan_guang_gao_huo_de_jiang_li = true; break;
-    case 1: GM_HB::kan_wan_guang_gao_huo_de_jiang_li = true; break;
-    case 2: GM_YS::kan_wan_guang_gao_huo_de_jiang_li = true; break;
-    default: break;
+    // A level's screen: its manager hears it.
+    default: mission_events::report({.kind = mission_event_kind::video_watched, .place = it->second.place}); break;
   }
 }
 

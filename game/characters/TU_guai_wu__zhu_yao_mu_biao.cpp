@@ -2,7 +2,6 @@
 
 #include "game/characters/character_motion.h"
 #include "game/characters/guard_family.h"
-#include "game/mission/tally.h"
 
 namespace game {
 
@@ -47,13 +46,7 @@ void T::step() { guard_family::step(*this); }
 void T::za_si_ren() { guard_family::za_si_ren(*this); }
 
 void T::die() {
-  guard_family::die(*this, [this] {
-    if (mu_biao) {
-      tally::campaign(&campaign_counter_values::ji_sha_zhu_yao_mu_biao);
-    } else {
-      tally::campaign(&campaign_counter_values::ji_sha_gao_jia_zi_mu_biao_shu_liang);
-    }
-  });
+  guard_family::die(*this);
   m::show(miao_zhun, false);
   m::set_float(animator_, "si_wang", dang_qian_duo_bi_dian_ID == 1 ? 1.0f : 2.0f);
 }

@@ -30,8 +30,8 @@ class TU_guai_wu__zhu_yao_mu_biao : public engine::component_of<TU_guai_wu__zhu_
   void setup() override;
   /// One frame: freeze, death, stimuli, hit, then the current state, as the guard's.
   void step() override;
-  /// Accident kill, called by a prop right after it set `sheng_ming` to 0: counts the accident on both
-  /// campaign managers once for a living target; the target dies in its next frame.
+  /// Accident kill, called by a prop right after it set `sheng_ming` to 0: reports the accident once
+  /// for a living target; the target dies in its next frame.
   void za_si_ren();
 
  private:
@@ -47,6 +47,7 @@ class TU_guai_wu__zhu_yao_mu_biao : public engine::component_of<TU_guai_wu__zhu_
   void hurt(float dt);
   void inspect_corpse(float dt);
   void die();
+  mission_target mission_kind() const { return mu_biao ? mission_target::main_target : mission_target::high_value_target; }
 };
 
 }  // namespace game

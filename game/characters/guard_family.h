@@ -16,6 +16,7 @@
 #include "engine/core/world.h"
 #include "game/characters/character_motion.h"
 #include "game/characters/health_by_level.h"
+#include "game/mission/mission_events.h"
 #include "game/state/dan_li.h"
 
 namespace game {
@@ -48,14 +49,8 @@ struct guard_family {
 
   /// A marker's emitter speeds up as the timer behind it grows.
   static float marker_rate(float seconds);
-  /// The accident on both campaign managers.
-  static void count_accident_kill();
-  /// A kill while the agent was on, on both campaign managers.
-  static void count_moving_kill();
-  /// One more corpse and one guard fewer on both campaign managers.
-  static void count_kill();
-  /// Someone has been seen: both campaign managers hear of it.
-  static void report_found();
+  /// Reports what happened to a member of the family (`target`, its kind), caused by `by`.
+  static void report(mission_event_kind kind, mission_target target, shot_mark by = {}, bool moving = false);
   /// One alarm sign fewer on the rifle's display.
   static void drop_alarm_sign();
   /// One alarm sign more on the rifle's display.
@@ -87,6 +82,7 @@ struct guard_family {
     if (g.agent_) g.agent_->update_rotation = false;
     g.frozen_last_frame_ = g.accident_taken_ = g.accident_uncounted_ = false;
     g.agent_was_on_ = g.agent_ && g.agent_->enabled;
+    g.hit_by = shot_mark{};
   }
 
   /// One frame: freeze, death, stimuli, hit, then the class's current state.
@@ -159,6 +155,8 @@ struct guard_family {
   static void za_si_ren(G& g) {
     if (!g.huo_zhe || g.accident_taken_ || g.sheng_ming > 1) return;
     g.accident_taken_ = true;
+    // The prop's blast runs inside the shot that set it off, when it does.
+    g.hit_by = mission_events::current_shot();
     if (G::rules_.accident_ends_health) g.sheng_ming = 0;
     g.dang_qian_duo_bi_dian_ID = G::rules_.accident_pose;
     if (dan_li::kai_qi_jie_mian_cao_zuo) g.accident_uncounted_ = true;
@@ -167,20 +165,18 @@ struct guard_family {
 
   template <class G>
   static void count_accident(G& g) {
-    count_accident_kill();
+    report(mission_event_kind::accident, g.mission_kind(), g.hit_by);
     g.accident_uncounted_ = false;
   }
 
-  /// The fall: the counters common to the family, the class's own (`count_own`), then the corpse.
-  /// The class picks the "si_wang" pose after it.
-  template <class G, class CountOwn>
-  static void die(G& g, CountOwn count_own) {
+  /// The fall: the accident still to report, the death, then the corpse. The class picks the
+  /// "si_wang" pose after it.
+  template <class G>
+  static void die(G& g) {
     if (g.accident_uncounted_) count_accident(g);
-    // Whatever the speed, one whose agent was on counts as a moving kill.
-    if (g.shi_fou_yi_dong) count_moving_kill();
     if (g.bao_jing_ci_shu_K != 0) drop_alarm_sign();
-    count_own();
-    count_kill();
+    // Whatever the speed, one whose agent was on falls on the move.
+    report(mission_event_kind::death, g.mission_kind(), g.hit_by, g.shi_fou_yi_dong);
     character_motion::show(g.ying_zi, false);
     if (g.audio_) g.audio_->play();
     character_motion::agent_on(g.agent_, false);
@@ -278,7 +274,7 @@ struct guard_family {
 
     character_motion::agent_on(g.agent_, false);
     on_arrival();
-    report_found();
+    report(mission_event_kind::alerted, g.mission_kind());
     if (g.bao_jing_ji_shi_qi_K) {
       character_motion::show(g.gan_tan_hao, false);
       character_motion::show(g.dui_jiang_ji, true);

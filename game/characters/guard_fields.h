@@ -7,6 +7,7 @@
 #include "engine/core/class_info.h"
 #include "engine/core/math.h"
 #include "engine/core/object_ref.h"
+#include "game/mission/mission_events.h"
 
 namespace engine {
 class animator;
@@ -64,6 +65,10 @@ struct guard_fields {
   engine::obj_ref huo_de_dang_qian_yan_ti;
   bool jin_ru_yan_ti = false;
   int dang_qian_duo_bi_dian_ID = 2;
+
+  /// Who fired the last bullet that struck it, or the shot that set off the prop that killed it;
+  /// written by its hit zones, reported with its death. Not a scene field.
+  shot_mark hit_by;
 
   /// Down for good: the one health line the character and its hit zones go by.
   bool yi_si_wang() const { return sheng_ming <= 0; }

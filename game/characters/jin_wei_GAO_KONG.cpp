@@ -10,7 +10,6 @@
 #include "game/characters/campaign_targets.h"
 #include "game/characters/character_motion.h"
 #include "game/characters/health_by_level.h"
-#include "game/mission/tally.h"
 #include "game/player/UI_wan_jia.h"
 #include "game/state/dan_li.h"
 
@@ -112,11 +111,13 @@ void T::turn_into_corpse() {
   // Both landing tests can fire; the living count drops once, when the tag actually changes.
   if (owner().tag() == corpse_tag) return;
   owner().set_tag(corpse_tag);
-  tally::campaign(&campaign_counter_values::huo_zhe_jing_wei, -1);
+  mission_events::report({.kind = mission_event_kind::landed, .target = mission_target::high_guard, .by = hit_by});
 }
 
 void T::crush() {
   xia_luo_si_wang_yi_ci = false;
+  // Those it lands on were killed by whoever brought it down.
+  const mission_events::firing fall(hit_by);
   engine::scene& s = owner_scene();
   const engine::vec3 own = owner().position();
   // The same living check as the props: one the rifle already killed, whose fall waits behind the
@@ -137,7 +138,7 @@ void T::radio(float dt) {
   }
   if (bao_jing_ci_shu_K == 0) UI_wan_jia::bao_jing_shu_liang += 1;
   bao_jing_ci_shu_K = 2;
-  tally::campaign(&campaign_counter_values::you_ren_fa_xian_le);
+  mission_events::report({.kind = mission_event_kind::alerted, .target = mission_target::high_guard});
   m::set_int(animator_, "dong_hua", 3);
   m::show(dui_jiang_ji, true);
   // The call waits while play is frozen: a mission won by the kill sequence is not lost meanwhile.
@@ -148,7 +149,7 @@ void T::radio(float dt) {
 
 void T::die() {
   if (bao_jing_ci_shu_K != 0) UI_wan_jia::bao_jing_shu_liang -= 1;
-  tally::campaign(&campaign_counter_values::huo_zhe_jing_wei, -1);
+  mission_events::report({.kind = mission_event_kind::death, .target = mission_target::high_guard, .by = hit_by});
   m::show(dui_jiang_ji, false);
   m::show(ying_zi, false);
   if (audio_) audio_->play();

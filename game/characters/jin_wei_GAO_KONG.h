@@ -8,6 +8,7 @@
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/object_ref.h"
+#include "game/mission/mission_events.h"
 
 namespace engine {
 class animator;
@@ -19,6 +20,10 @@ namespace game {
 class jin_wei_GAO_KONG : public engine::component_of<jin_wei_GAO_KONG> {
  public:
   static void describe(engine::class_builder<jin_wei_GAO_KONG>& b);
+
+  /// Who fired the last bullet that struck it; written by its hit zones, reported with its death.
+  /// Not a scene field.
+  shot_mark hit_by;
 
   int sheng_ming = 80;
   /// The health seen last; updated on every hit, so a difference means a new hit.

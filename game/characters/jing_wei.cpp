@@ -2,7 +2,6 @@
 
 #include "game/characters/character_motion.h"
 #include "game/characters/guard_family.h"
-#include "game/mission/tally.h"
 
 namespace game {
 
@@ -39,9 +38,7 @@ void jing_wei::step() { guard_family::step(*this); }
 void jing_wei::za_si_ren() { guard_family::za_si_ren(*this); }
 
 void jing_wei::die() {
-  guard_family::die(*this, [] {
-    tally::campaign(&campaign_counter_values::ji_sha_jing_wei_shu_liang);
-  });
+  guard_family::die(*this);
   m::set_float(animator_, "si_wang", dang_qian_duo_bi_dian_ID == 1 ? 1.0f : dang_qian_duo_bi_dian_ID == 4 ? 4.0f : 2.0f);
 }
 

@@ -25,9 +25,8 @@ class jing_wei : public engine::component_of<jing_wei>, public guard_fields {
   void setup() override;
   /// One frame of the guard: freeze, death, stimuli, hit, then the current state.
   void step() override;
-  /// Accident kill, called by a prop right after it set `sheng_ming` to 0: counts the accident on both
-  /// campaign managers once for a living guard and selects the accident pose; the guard dies in its
-  /// next frame.
+  /// Accident kill, called by a prop right after it set `sheng_ming` to 0: reports the accident once
+  /// for a living guard and selects the accident pose; the guard dies in its next frame.
   void za_si_ren();
 
  private:
@@ -45,6 +44,7 @@ class jing_wei : public engine::component_of<jing_wei>, public guard_fields {
   void investigate(float dt);
   void lured(float dt);
   void die();
+  mission_target mission_kind() const { return mission_target::guard; }
 };
 
 }  // namespace game

@@ -6,7 +6,7 @@
 #include "engine/core/world.h"
 #include "game/characters/character_motion.h"
 #include "game/characters/health_by_level.h"
-#include "game/mission/tally.h"
+#include "game/mission/mission_events.h"
 #include "game/state/dan_li.h"
 
 namespace game {
@@ -110,8 +110,7 @@ void T::hurt(float dt) {
 void T::die() {
   m::show(gan_tan_hao, false);
   m::show(miao_zhun_te_xiao, false);
-  tally::stand_alone<GM_he_bian, GM_gong_chang>(&single_scene_counter_values::ji_sha_shu_liang);
-  tally::stand_alone<GM_he_bian, GM_gong_chang>(&single_scene_counter_values::ji_sha_jie_shu_shu_liang, -1);
+  mission_events::report({.kind = mission_event_kind::death, .target = mission_target::enemy_sniper, .by = hit_by});
   m::set_int(animator_, "dong_hua", 10);
   si_wang_K = true;
 }

@@ -6,6 +6,7 @@
 #include "engine/components/particle_emitter.h"
 #include "engine/core/component.h"
 #include "engine/core/object_ref.h"
+#include "game/mission/mission_events.h"
 
 namespace engine {
 class animator;
@@ -17,6 +18,10 @@ namespace game {
 class ju_ji_shou : public engine::component_of<ju_ji_shou> {
  public:
   static void describe(engine::class_builder<ju_ji_shou>& b);
+
+  /// Who fired the last bullet that struck it; written by its hit zones, reported with its death.
+  /// Not a scene field.
+  shot_mark hit_by;
 
   int sheng_ming = 50;
   int shang_yi_ge_sheng_ming = 50;

@@ -6,7 +6,8 @@
 #include "engine/core/object.h"
 #include "engine/core/world.h"
 #include "game/characters/character_motion.h"
-#include "game/mission/GM_he_bian.h"
+#include "game/mission/mission_answers.h"
+#include "game/mission/mission_events.h"
 #include "game/state/dan_li.h"
 
 namespace game {
@@ -57,7 +58,7 @@ void T::step() {
   }
   const float dt = world().time.delta;
   meeting_ = false;
-  if (deng_dai_ji_shi_qi_K && GM_he_bian::zhong_dong_dao_wei_K) {
+  if (deng_dai_ji_shi_qi_K && mission_answers::contact_at_meeting_point()) {
     meeting_ = true;
     m::set_int(animator_, "dong_hua", 7);
     deng_dai_ji_shi_qi += dt;
@@ -154,10 +155,7 @@ void T::die() {
   m::show(gan_tan_hao, false);
   m::show(wem_hao, false);
   m::show(miao_zhun_te_xiao, false);
-  GM_he_bian::huo_zhe_guai_wu_shu -= 1;
-  GM_he_bian::zhu_yao_mu_biao += 1;
-  GM_he_bian::ji_sha_jie_shu_shu_liang -= 1;
-  GM_he_bian::ji_sha_shu_liang += 1;
+  mission_events::report({.kind = mission_event_kind::death, .target = mission_target::officer, .by = hit_by});
   m::set_int(animator_, "dong_hua", 10);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/component.h"
 #include "engine/core/object_ref.h"
 #include "game/characters/story_walker_fields.h"
+#include "game/mission/mission_events.h"
 
 namespace engine {
 class animator;
@@ -17,6 +18,10 @@ namespace game {
 class zhu_yao_mu_biao_guai : public engine::component_of<zhu_yao_mu_biao_guai>, public story_walker_fields {
  public:
   static void describe(engine::class_builder<zhu_yao_mu_biao_guai>& b);
+
+  /// Who fired the last bullet that struck it; written by its hit zones, reported with its death.
+  /// Not a scene field.
+  shot_mark hit_by;
 
   // Its own, beside the family's. Story points: 1 the meeting point, 0 the exit; a head hit is
   // zone 1, a body hit 3.

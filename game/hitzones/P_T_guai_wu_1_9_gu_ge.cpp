@@ -1,7 +1,6 @@
 #include "game/hitzones/P_T_guai_wu_1_9_gu_ge.h"
 
 #include "game/hitzones/hit_rules.h"
-#include "game/mission/GM_he_bian.h"
 
 namespace game {
 
@@ -26,8 +25,7 @@ void Z::ji_zhong(int shang_hai) {
   if (!hit_rules::lose_by_bone(g->sheng_ming, gu_ge_lei_xing, shang_hai, 5)) return;
   // A bullet knocks the soldier out of its combat pose; an explosion does not.
   if (gu_ge_lei_xing <= 4) g->zhan_dou_dong_zuo = 0;
-  if (gu_ge_lei_xing == 1) GM_he_bian::bao_tou_shu += 1;
-  GM_he_bian::ji_zhong_shu += 1;
+  hit_rules::report_hit(mission_target::street_enemy, gu_ge_lei_xing);
   if (gu_ge_lei_xing <= 4 && g->yi_si_wang() && hit_rules::kill_camera_condition()) hit_rules::start_bullet_camera();
 }
 

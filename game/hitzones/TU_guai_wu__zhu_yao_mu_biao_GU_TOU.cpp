@@ -1,7 +1,6 @@
 #include "game/hitzones/TU_guai_wu__zhu_yao_mu_biao_GU_TOU.h"
 
 #include "game/hitzones/hit_rules.h"
-#include "game/mission/tally.h"
 
 namespace game {
 
@@ -30,14 +29,11 @@ void Z::ji_zhong(int shang_hai) {
   TU_guai_wu__zhu_yao_mu_biao* t = zhu_ren();
   if (!t || t->yi_si_wang()) return;
   if (!hit_rules::lose_by_bone(t->sheng_ming, gu_ge_lei_xing, shang_hai, 3)) return;
+  t->hit_by = mission_events::current_shot();
   if (!huo_zhe || !t->yi_si_wang()) return;
   huo_zhe = false;
-  if (gu_ge_lei_xing == 1) {
-    tally::campaign(&campaign_counter_values::bao_tou_shu_liang);
-    if (t->yi_dong_zhong > 0.1f && t->shi_fou_yi_dong) {
-      tally::campaign(&campaign_counter_values::yi_dong_bao_tou_shu_liang);
-    }
-  }
+  hit_rules::report_lethal_hit(t->mu_biao ? mission_target::main_target : mission_target::high_value_target,
+                               gu_ge_lei_xing, t->yi_dong_zhong > 0.1f && t->shi_fou_yi_dong);
   // A secondary high-value target falls without ceremony; only the mission's main target is shown.
   if (t->mu_biao) hit_rules::start_bullet_camera();
 }

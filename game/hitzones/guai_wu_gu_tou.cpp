@@ -1,7 +1,6 @@
 #include "game/hitzones/guai_wu_gu_tou.h"
 
 #include "game/hitzones/hit_rules.h"
-#include "game/mission/tally.h"
 
 namespace game {
 
@@ -26,10 +25,7 @@ void Z::ji_zhong(int shang_hai) {
   if (!hit_rules::lose_by_bone(g->sheng_ming, gu_ge_lei_xing, shang_hai, 5)) return;
   // The death variant: 2 falls from a head hit, 3 from any other.
   g->ji_zhong_bu_wei = gu_ge_lei_xing == 1 ? 2 : 3;
-  if (gu_ge_lei_xing == 1) {
-    tally::stand_alone<GM_he_bian, GM_gong_chang>(&single_scene_counter_values::bao_tou_shu);
-  }
-  tally::stand_alone<GM_he_bian, GM_gong_chang>(&single_scene_counter_values::ji_zhong_shu);
+  hit_rules::report_hit(mission_target::patrol, gu_ge_lei_xing);
   if (g->yi_si_wang() && g->mu_biao_K && hit_rules::kill_camera_condition()) hit_rules::start_bullet_camera();
 }
 

@@ -1,14 +1,33 @@
 #include "game/hitzones/hit_rules.h"
 
-#include "game/mission/GM_gong_chang.h"
-#include "game/mission/GM_he_bian.h"
+#include "game/mission/mission_answers.h"
 #include "game/player/UI_wan_jia.h"
 #include "game/state/dan_li.h"
 
 namespace game::hit_rules {
 
 bool kill_camera_condition() {
-  return GM_he_bian::ji_sha_jie_shu_shu_liang < 2 || GM_gong_chang::ji_sha_jie_shu_shu_liang <= 1;
+  return mission_answers::river_or_factory_last_kill();
+}
+
+void report_hit(mission_target target, int bone, bool on_corpse) {
+  report_hit(target, bone, on_corpse, mission_events::current_shot());
+}
+
+void report_hit(mission_target target, int bone, bool on_corpse, shot_mark by) {
+  mission_events::report({.kind = mission_event_kind::hit,
+                          .target = target,
+                          .by = by,
+                          .bone = bone,
+                          .on_corpse = on_corpse});
+}
+
+void report_lethal_hit(mission_target target, int bone, bool moving) {
+  mission_events::report({.kind = mission_event_kind::lethal_hit,
+                          .target = target,
+                          .by = mission_events::current_shot(),
+                          .bone = bone,
+                          .moving = moving});
 }
 
 void start_bullet_camera() {

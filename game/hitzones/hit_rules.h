@@ -8,6 +8,7 @@
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/core/object_ref.h"
+#include "game/mission/mission_events.h"
 
 namespace game::hit_rules {
 
@@ -41,6 +42,16 @@ inline bool lose_by_bone(int& hp, int bone, int damage, int last_bone) {
 /// The stand-alone mission needs at most one more target kill, so this kill is the one that ends it.
 /// The counts are process-wide: in scenes whose manager never sets them they sit at 0 or below.
 bool kill_camera_condition();
+
+/// Reports a bullet on `bone` of `target`, fired by the shot in flight; `on_corpse` for a target
+/// already down.
+void report_hit(mission_target target, int bone, bool on_corpse = false);
+/// The same for a bullet whose shooter the zone knows by the message it came with.
+void report_hit(mission_target target, int bone, bool on_corpse, shot_mark by);
+
+/// Reports the bullet on `bone` that brought `target` down, fired by the shot in flight; `moving` for
+/// a target on the move by the zone's own reckoning.
+void report_lethal_hit(mission_target target, int bone, bool moving = false);
 
 /// Starts the bullet camera: play input blocked, the rifle's kill moment raised.
 void start_bullet_camera();

@@ -1,17 +1,12 @@
 #include "game/hitzones/ji_chang_guai_wu_GU_TOU.h"
 
 #include "game/hitzones/hit_rules.h"
-#include "game/mission/GM_ji_chang.h"
+#include "game/mission/mission_answers.h"
 
 namespace game {
 
 namespace {
 using Z = ji_chang_guai_wu_GU_TOU;
-
-void count(int gu_ge_lei_xing) {
-  if (gu_ge_lei_xing == 1) GM_ji_chang::bao_tou_shu += 1;
-  GM_ji_chang::ji_zhong_shu += 1;
-}
 }  // namespace
 
 void Z::describe(engine::class_builder<Z>& b) {
@@ -30,9 +25,9 @@ void Z::ji_zhong(int shang_hai) {
   ji_chang_guai_wu* g = zhu_ren();
   if (!g || g->yi_si_wang()) return;
   if (!hit_rules::lose_by_bone(g->sheng_ming, gu_ge_lei_xing, shang_hai, 5)) return;
-  count(gu_ge_lei_xing);
+  hit_rules::report_hit(mission_target::airfield_enemy, gu_ge_lei_xing);
   // The airfield mission keeps its own kill goal; its last target kill is shown, an explosion's is not.
-  if (gu_ge_lei_xing <= 4 && g->yi_si_wang() && GM_ji_chang::ji_sha_jie_shu_shu_liang <= 1 && g->mu_biao_K)
+  if (gu_ge_lei_xing <= 4 && g->yi_si_wang() && mission_answers::airfield_last_kill() && g->mu_biao_K)
     hit_rules::start_bullet_camera();
 }
 
@@ -42,7 +37,7 @@ void Z::ji_zhong_YOU_JUN(int shang_hai) {
   // The allies' fire only wears an enemy down: it does nothing to the head, and their kills are not
   // the player's to watch.
   if (gu_ge_lei_xing != 1 && !hit_rules::lose_by_bone(g->sheng_ming, gu_ge_lei_xing, shang_hai, 5)) return;
-  count(gu_ge_lei_xing);
+  hit_rules::report_hit(mission_target::airfield_enemy, gu_ge_lei_xing, false, {.who = shooter::ally});
 }
 
 }  // namespace game

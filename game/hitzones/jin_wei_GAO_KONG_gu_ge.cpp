@@ -1,7 +1,6 @@
 #include "game/hitzones/jin_wei_GAO_KONG_gu_ge.h"
 
 #include "game/hitzones/hit_rules.h"
-#include "game/mission/tally.h"
 
 namespace game {
 
@@ -28,13 +27,11 @@ void Z::ji_zhong(int shang_hai) {
   game::jin_wei_GAO_KONG* g = zhu_ren();
   if (!g || g->yi_si_wang()) return;
   if (!hit_rules::lose_by_bone(g->sheng_ming, gu_ge_lei_xing, shang_hai, 3)) return;
-  // The high guard counts nothing itself, so its zone counts the guard kill.
+  g->hit_by = mission_events::current_shot();
+  // The high guard's own death says only that it is gone; its zone reports the kill.
   if (!huo_zhe || !g->yi_si_wang()) return;
   huo_zhe = false;
-  tally::campaign(&campaign_counter_values::ji_sha_jing_wei_shu_liang);
-  if (gu_ge_lei_xing == 1) {
-    tally::campaign(&campaign_counter_values::bao_tou_shu_liang);
-  }
+  hit_rules::report_lethal_hit(mission_target::high_guard, gu_ge_lei_xing);
 }
 
 }  // namespace game

@@ -1,7 +1,6 @@
 #include "game/hitzones/jing_wei_GU_TOU.h"
 
 #include "game/hitzones/hit_rules.h"
-#include "game/mission/tally.h"
 
 namespace game {
 
@@ -24,14 +23,12 @@ void jing_wei_GU_TOU::ji_zhong(int shang_hai) {
   jing_wei* g = zhu_ren();
   if (!g || g->yi_si_wang()) return;
   if (!hit_rules::lose_by_bone(g->sheng_ming, gu_ge_lei_xing, shang_hai, 3)) return;
-  // The guard counts its own death; the zone adds only what the guard cannot tell: a headshot kill.
+  g->hit_by = mission_events::current_shot();
+  // The guard reports its own death; the zone adds only what the guard cannot tell: the bone of the
+  // bullet that brought it down.
   if (!huo_zhe || !g->yi_si_wang()) return;
   huo_zhe = false;
-  if (gu_ge_lei_xing != 1) return;
-  tally::campaign(&campaign_counter_values::bao_tou_shu_liang);
-  if (g->yi_dong_zhong > 0.1f && g->shi_fou_yi_dong) {
-    tally::campaign(&campaign_counter_values::yi_dong_bao_tou_shu_liang);
-  }
+  hit_rules::report_lethal_hit(mission_target::guard, gu_ge_lei_xing, g->yi_dong_zhong > 0.1f && g->shi_fou_yi_dong);
 }
 
 }  // namespace game

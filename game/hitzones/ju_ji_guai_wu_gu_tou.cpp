@@ -2,7 +2,6 @@
 
 #include "engine/components/animator.h"
 #include "game/hitzones/hit_rules.h"
-#include "game/mission/GM_he_bian.h"
 
 namespace game {
 
@@ -29,10 +28,10 @@ void Z::ji_zhong(int shang_hai) {
   const bool was_standing = !s->yi_si_wang();
   if (!hit_rules::lose_by_bone(s->sheng_ming, gu_ge_lei_xing, shang_hai, 5)) return;
   s->ji_zhong_bu_wei = gu_ge_lei_xing;
-  if (gu_ge_lei_xing == 1 && was_standing) GM_he_bian::bao_tou_shu += 1;
-  GM_he_bian::ji_zhong_shu += 1;
+  s->hit_by = mission_events::current_shot();
+  hit_rules::report_hit(mission_target::enemy_sniper, gu_ge_lei_xing, !was_standing);
   const bool brought_down = was_standing && s->yi_si_wang();
-  if (brought_down && gu_ge_lei_xing == 5) GM_he_bian::bao_zha_ji_sha_de_feng += 1;
+  if (brought_down) hit_rules::report_lethal_hit(mission_target::enemy_sniper, gu_ge_lei_xing);
   if (brought_down && hit_rules::kill_camera_condition()) hit_rules::start_bullet_camera();
   // The hurt pose shows at once, before the sniper's own step notices the hit.
   if (gu_ge_lei_xing >= 2 && gu_ge_lei_xing <= 4 && !s->yi_si_wang()) {

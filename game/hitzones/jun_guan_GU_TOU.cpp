@@ -1,7 +1,6 @@
 #include "game/hitzones/jun_guan_GU_TOU.h"
 
 #include "game/hitzones/hit_rules.h"
-#include "game/mission/GM_he_bian.h"
 
 namespace game {
 
@@ -36,8 +35,8 @@ void Z::ji_zhong(int shang_hai) {
     default: return;
   }
   g->ji_zhong_bu_wei = gu_ge_lei_xing == 1 ? 1 : 3;
-  if (gu_ge_lei_xing == 1) GM_he_bian::bao_tou_shu += 1;
-  GM_he_bian::ji_zhong_shu += 1;
+  g->hit_by = mission_events::current_shot();
+  hit_rules::report_hit(mission_target::officer, gu_ge_lei_xing);
   if (g->yi_si_wang() && hit_rules::kill_camera_condition()) hit_rules::start_bullet_camera();
 }
 

@@ -1,7 +1,6 @@
 #include "game/hitzones/nv_zhu_jue_1_9_GU_TOU.h"
 
 #include "game/hitzones/hit_rules.h"
-#include "game/mission/GM_he_bian.h"
 
 namespace game {
 
@@ -27,8 +26,7 @@ void Z::ji_zhong(int shang_hai) {
   if (gu_ge_lei_xing >= 1 && gu_ge_lei_xing <= 4) hit_rules::lower(h->sheng_ming, shang_hai - fang_yu);
   else if (gu_ge_lei_xing == 5) hit_rules::lower(h->sheng_ming, shang_hai);
   else return;
-  if (gu_ge_lei_xing == 1) GM_he_bian::bao_tou_shu += 1;
-  GM_he_bian::ji_zhong_shu += 1;
+  hit_rules::report_hit(mission_target::heroine, gu_ge_lei_xing);
 }
 
 }  // namespace game

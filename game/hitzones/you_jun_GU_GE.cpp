@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "game/hitzones/hit_rules.h"
-#include "game/mission/GM_he_bian.h"
 
 namespace game {
 
@@ -30,8 +29,7 @@ void Z::ji_zhong(int shang_hai) {
   if (gu_ge_lei_xing >= 1 && gu_ge_lei_xing <= 4) hit_rules::lower(a->sheng_ming, std::max(shang_hai - fang_yu, 1));
   else if (gu_ge_lei_xing == 5) hit_rules::lower(a->sheng_ming, shang_hai);
   else return;
-  if (gu_ge_lei_xing == 1) GM_he_bian::bao_tou_shu += 1;
-  GM_he_bian::ji_zhong_shu += 1;
+  hit_rules::report_hit(mission_target::ally, gu_ge_lei_xing);
 }
 
 }  // namespace game

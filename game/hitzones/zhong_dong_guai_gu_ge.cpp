@@ -1,7 +1,6 @@
 #include "game/hitzones/zhong_dong_guai_gu_ge.h"
 
 #include "game/hitzones/hit_rules.h"
-#include "game/mission/GM_he_bian.h"
 
 namespace game {
 
@@ -25,8 +24,7 @@ void Z::ji_zhong(int shang_hai) {
   if (!g || g->yi_si_wang()) return;
   if (!hit_rules::lose_by_bone(g->sheng_ming, gu_ge_lei_xing, shang_hai, 5)) return;
   g->ji_zhong_bu_wei = gu_ge_lei_xing == 1 ? 2 : 3;
-  if (gu_ge_lei_xing == 1) GM_he_bian::bao_tou_shu += 1;
-  GM_he_bian::ji_zhong_shu += 1;
+  hit_rules::report_hit(mission_target::contact, gu_ge_lei_xing);
   // An explosion's kill is not shown in the bullet camera.
   if (gu_ge_lei_xing <= 4 && g->yi_si_wang() && hit_rules::kill_camera_condition()) hit_rules::start_bullet_camera();
 }

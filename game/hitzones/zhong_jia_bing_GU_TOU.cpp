@@ -1,7 +1,6 @@
 #include "game/hitzones/zhong_jia_bing_GU_TOU.h"
 
 #include "game/hitzones/hit_rules.h"
-#include "game/mission/GM_he_bian.h"
 
 namespace game {
 
@@ -29,8 +28,7 @@ void Z::ji_zhong(int shang_hai) {
   else return;
   // The soldier's hurt pose lasts longer after a head hit.
   s->da_zhong_wei_zi = gu_ge_lei_xing;
-  if (gu_ge_lei_xing == 1) GM_he_bian::bao_tou_shu += 1;
-  GM_he_bian::ji_zhong_shu += 1;
+  hit_rules::report_hit(mission_target::heavy_soldier, gu_ge_lei_xing);
 }
 
 }  // namespace game

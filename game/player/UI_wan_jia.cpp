@@ -317,6 +317,7 @@ void UI_wan_jia::setup() {
   camAng = vec3(view.start_pitch, view.start_yaw, 0.0f);
   show_scheme_controls();
   find_feedback_parts();
+  shots_fired_ = 0;
   find_hud_parts();
   shake_left_ = 0.0f;
 }

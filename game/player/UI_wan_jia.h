@@ -295,6 +295,8 @@ class UI_wan_jia : public engine::component_of<UI_wan_jia> {
   // The shot's feedback (UI_wan_jia_feedback.cpp).
   engine::obj_ref shot_notice_, reload_call_, reload_ring_;
   int seen_headshots_ = 0, seen_kills_ = 0;
+  // Rounds fired since the level's set-up: the number each shot's hits are reported with.
+  int shots_fired_ = 0;
   bool notice_headshot_ = false, notice_kill_ = false;
   float notice_time_ = 0.0f;
   bool rifle_lowered_ = false;

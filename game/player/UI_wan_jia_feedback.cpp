@@ -6,7 +6,7 @@
 
 #include "engine/components/ui_widgets.h"
 #include "engine/core/object.h"
-#include "game/mission/GM_HB.h"
+#include "game/mission/mission_answers.h"
 #include "game/player/UI_wan_jia.h"
 #include "game/player/rig_parts.h"
 #include "game/state/dan_li.h"
@@ -52,17 +52,19 @@ void UI_wan_jia::find_feedback_parts() {
   rig::show(shot_notice_, false);
   rig::show(reload_call_, false);
   rig::show(reload_ring_, false);
-  seen_headshots_ = GM_HB::bao_tou_shu_liang;
-  seen_kills_ = GM_HB::ji_sha_shu_liang;
+  seen_headshots_ = mission_answers::campaign_headshot_kills();
+  seen_kills_ = mission_answers::campaign_kills();
 }
 
 void UI_wan_jia::feedback_step() {
   // A headshot is counted by the hit zone at the shot, the kill by the character a frame later: a
   // headshot that kills reads as both.
-  const bool headshot = GM_HB::bao_tou_shu_liang > seen_headshots_;
-  const bool kill = GM_HB::ji_sha_shu_liang > seen_kills_;
-  seen_headshots_ = GM_HB::bao_tou_shu_liang;
-  seen_kills_ = GM_HB::ji_sha_shu_liang;
+  const int headshots = mission_answers::campaign_headshot_kills();
+  const int kills = mission_answers::campaign_kills();
+  const bool headshot = headshots > seen_headshots_;
+  const bool kill = kills > seen_kills_;
+  seen_headshots_ = headshots;
+  seen_kills_ = kills;
   if (headshot || kill) {
     notice_headshot_ = notice_headshot_ || headshot;
     notice_kill_ = notice_kill_ || kill;

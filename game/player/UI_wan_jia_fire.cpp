@@ -11,7 +11,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
 #include "game/characters/campaign_targets.h"
-#include "game/mission/tally.h"
+#include "game/mission/mission_events.h"
 #include "game/player/UI_wan_jia.h"
 #include "game/player/rig_parts.h"
 #include "game/state/dan_li.h"
@@ -43,11 +43,16 @@ void UI_wan_jia::shot_step() {
   if (dang_qian_zi_dan_shu_liang <= 0) {
     rig::play_sound(SY_mei_you_zi_dan);
   } else {
-    tally::shot();
+    const shot_mark shot{.who = shooter::player, .shot = ++shots_fired_};
+    mission_events::report({.kind = mission_event_kind::shot_fired, .by = shot});
     kai_qiang_tai_tou = true;
     shang_tai_xai_luo_K = true;
     huo_xu_kai_qiang_hu_xi_shang_tai_K = true;
-    ju_ji_qiang_she_xian();
+    {
+      // Every hit along the ray is this round's.
+      const mission_events::firing in_flight(shot);
+      ju_ji_qiang_she_xian();
+    }
     kai_huo_jia_dong_hua();
     --dang_qian_zi_dan_shu_liang;
     shua_xin_zi_dan_han_shu();

@@ -1,7 +1,7 @@
 #include "game/props/jin_bi.h"
 
 #include "engine/core/object.h"
-#include "game/mission/tally.h"
+#include "game/mission/mission_events.h"
 
 namespace game {
 
@@ -37,7 +37,9 @@ void jin_bi::ji_zhong() {
   if (animator_) animator_->enabled = true;
   collider_->enabled = false;
   if (animator_) animator_->set_int("dong_hua", 1);
-  tally::campaign(&campaign_counter_values::te_shu_po_huai);
+  mission_events::report({.kind = mission_event_kind::destroyed,
+                          .target = mission_target::coin,
+                          .by = mission_events::current_shot()});
 }
 
 void jin_bi::dong_hua_jie_shu() {

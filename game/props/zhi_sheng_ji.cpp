@@ -5,9 +5,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
 #include "game/characters/health_by_level.h"
-#include "game/mission/GM_he_bian.h"
-#include "game/mission/GM_ji_chang.h"
-#include "game/mission/tally.h"
+#include "game/mission/mission_events.h"
 #include "game/props/prop_effects.h"
 #include "game/state/dan_li.h"
 
@@ -101,10 +99,15 @@ void zhi_sheng_ji::setup() {
 }
 
 void zhi_sheng_ji::ji_zhong(int shang_hai) {
-  if (sheng_ming > 1) sheng_ming -= shang_hai;
+  if (sheng_ming <= 1) return;
+  sheng_ming -= shang_hai;
+  hit_by_ = mission_events::current_shot();
 }
 
-void zhi_sheng_ji::zhuang_shang_fei_ji() { sheng_ming = 0; }
+void zhi_sheng_ji::zhuang_shang_fei_ji() {
+  sheng_ming = 0;
+  hit_by_ = mission_events::current_shot();
+}
 
 void zhi_sheng_ji::step() {
   if (engine::object* rotor = luo_xuan_jiang.get()) {
@@ -131,9 +134,7 @@ void zhi_sheng_ji::step() {
 }
 
 void zhi_sheng_ji::die() {
-  tally::stand_alone<GM_he_bian, GM_ji_chang>(&single_scene_counter_values::ji_sha_jie_shu_shu_liang, -1);
-  tally::stand_alone<GM_he_bian, GM_ji_chang>(&single_scene_counter_values::ji_sha_shu_liang);
-  GM_ji_chang::zhi_sheng_ji_shu_liang -= 1;
+  mission_events::report({.kind = mission_event_kind::death, .target = mission_target::helicopter, .by = hit_by_});
   const engine::vec3 here = owner().position();
   for (const engine::obj_ref& fx : {fei_ji_bao_zha, bao_zha_sheng_ying}) {
     engine::object* o = fx.get();
@@ -199,6 +200,7 @@ void zhi_sheng_ji::fire() {
   if (tag == "di_mian") {
     place_effect(TX_di_man, TX_di_man_ID, *hit);
   } else if (tag == "ren") {
+    const mission_events::firing gun({.who = shooter::attacker});
     engine::deliver(*hit->hit_object, "ji_zhong", gun_damage);
     place_effect(TX_bao_xue, TX_bao_xue_ID, *hit);
   } else if (tag == "tie") {

@@ -9,6 +9,7 @@
 #include "engine/components/rigid_body.h"
 #include "engine/core/component.h"
 #include "engine/core/object_ref.h"
+#include "game/mission/mission_events.h"
 
 namespace game {
 
@@ -70,6 +71,8 @@ class zhi_sheng_ji : public engine::component_of<zhi_sheng_ji> {
   /// Turns the aiming pivot toward `point` and the helicopter toward the pivot by `fraction`.
   void aim_at(engine::vec3 point, float fraction);
   engine::rigid_body* body_ = nullptr;
+  // Who fired the last bullet that struck it, reported with its fall.
+  shot_mark hit_by_;
 };
 
 }  // namespace game

@@ -1,7 +1,7 @@
 #pragma once
 // The counters through which characters, hit zones, props and the rifle report to a campaign level's
-// manager. GM_HB and GM_YS each carry a copy and read their own; writers raise every copy at once
-// through the tallies of game/mission/tally.h.
+// manager. GM_HB and GM_YS each carry a copy and read their own; the reporters send mission events
+// (game/mission/mission_events.h) and each manager's tally raises its own copy.
 #include <string>
 
 #include "engine/core/field.h"

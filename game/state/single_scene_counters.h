@@ -1,7 +1,7 @@
 #pragma once
 // The counters of the stand-alone missions. GM_he_bian, GM_gong_chang and GM_ji_chang each carry a
-// copy; each writer names the copies it raises (game/mission/tally.h), each manager resets its own
-// at set-up.
+// copy; each manager's tally raises its own from the mission events (game/mission/mission_events.h),
+// each manager resets its own at set-up.
 #include <string>
 
 #include "engine/core/field.h"

@@ -1,0 +1,54 @@
+#include "game/mission/single_scene_tally.h"
+
+namespace game {
+
+namespace {
+
+using V = single_scene_counter_values;
+using K = mission_event_kind;
+using T = mission_target;
+using W = tally_when;
+
+// Whom each mission's hit counts take: the river mission everyone it fields, the factory its patrols,
+// the airfield its own enemies.
+constexpr target_set river_hits{T::patrol,       T::enemy_sniper, T::officer, T::heroine,
+                                T::street_enemy, T::ally,         T::contact, T::heavy_soldier};
+constexpr target_set factory_hits{T::patrol};
+constexpr target_set airfield_hits{T::airfield_enemy};
+
+constexpr tally_row<V> river[] = {
+    {K::shot_fired, target_set::any(), W::always, &V::kai_qiang_shu},
+    {K::hit, river_hits, W::head_standing, &V::bao_tou_shu},
+    {K::hit, river_hits, W::always, &V::ji_zhong_shu},
+    {K::lethal_hit, {T::enemy_sniper}, W::explosion, &V::bao_zha_ji_sha_de_feng},
+    {K::death, {T::enemy_sniper, T::officer, T::helicopter}, W::always, &V::ji_sha_shu_liang},
+    {K::death, {T::enemy_sniper, T::officer, T::helicopter}, W::always, &V::ji_sha_jie_shu_shu_liang, -1},
+    {K::death, {T::officer}, W::always, &V::zhu_yao_mu_biao},
+    {K::death, {T::officer}, W::always, &V::huo_zhe_guai_wu_shu, -1},
+    {K::arrived, {T::contact}, W::always, nullptr, 0, &V::zhong_dong_dao_wei_K},
+};
+
+constexpr tally_row<V> factory[] = {
+    {K::shot_fired, target_set::any(), W::always, &V::kai_qiang_shu},
+    {K::hit, factory_hits, W::head_standing, &V::bao_tou_shu},
+    {K::hit, factory_hits, W::always, &V::ji_zhong_shu},
+    {K::death, {T::enemy_sniper}, W::always, &V::ji_sha_shu_liang},
+    {K::death, {T::enemy_sniper}, W::always, &V::ji_sha_jie_shu_shu_liang, -1},
+};
+
+constexpr tally_row<V> airfield[] = {
+    {K::shot_fired, target_set::any(), W::always, &V::kai_qiang_shu},
+    {K::hit, airfield_hits, W::head_standing, &V::bao_tou_shu},
+    {K::hit, airfield_hits, W::always, &V::ji_zhong_shu},
+    {K::death, {T::helicopter}, W::always, &V::ji_sha_shu_liang},
+    {K::death, {T::helicopter}, W::always, &V::ji_sha_jie_shu_shu_liang, -1},
+    {K::death, {T::helicopter}, W::always, &V::zhi_sheng_ji_shu_liang, -1},
+};
+
+}  // namespace
+
+std::span<const tally_row<single_scene_counter_values>> river_tally_rows() { return river; }
+std::span<const tally_row<single_scene_counter_values>> factory_tally_rows() { return factory; }
+std::span<const tally_row<single_scene_counter_values>> airfield_tally_rows() { return airfield; }
+
+}  // namespace game
