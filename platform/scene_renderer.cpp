@@ -1,5 +1,7 @@
 #include "platform/scene_renderer.h"
 
+#include "platform/view_frustum.h"
+
 #include <algorithm>
 #include <cstdio>
 
@@ -140,7 +142,8 @@ const figure_pose* scene_renderer::pose_of(const engine::asset_library& assets, 
   return &s->second.begin()->second;
 }
 
-void scene_renderer::collect(const engine::frame_picture& picture, const engine::asset_library& assets, vec3 eye) {
+void scene_renderer::collect(const engine::frame_picture& picture, const engine::asset_library& assets, vec3 eye,
+                             const view_frustum& view) {
   parts_.clear();
   opaque_.clear();
   blended_.clear();
@@ -177,10 +180,14 @@ void scene_renderer::collect(const engine::frame_picture& picture, const engine:
     }
     spans.push_back({first, parts_.size() - first, d.world, d.unlit, d.transparent || d.color.w < 0.999f});
   }
-  // Pointers into parts_ are taken only now that it has stopped growing.
+  // Pointers into parts_ are taken only now that it has stopped growing. A part wholly outside the
+  // view is dropped here: every unit primitive lies inside the sphere round the unit cube.
+  constexpr float unit_radius = 0.8661f;
   for (const pending& s : spans)
     for (std::size_t i = s.first; i < s.first + s.count; ++i) {
       const glm::mat4 model = s.world * parts_[i].local;
+      const float stretch = std::max({glm::length(vec3(model[0])), glm::length(vec3(model[1])), glm::length(vec3(model[2]))});
+      if (view.outside(vec3(model[3]), unit_radius * stretch)) continue;
       const float d = glm::length(vec3(model[3]) - eye);
       (s.transparent || parts_[i].color.w < 0.999f ? blended_ : opaque_).push_back({&parts_[i], model, s.unlit, d});
     }
@@ -334,7 +341,7 @@ void scene_renderer::draw(const engine::frame_picture& picture, const engine::as
   const glm::mat4 view_projection = projection * view;
   eye_ = cam.eye;
 
-  collect(picture, assets, eye_);
+  collect(picture, assets, eye_, view_frustum(view_projection));
   // The z mirror in the view matrix turns outward-wound triangles clockwise on screen.
   glFrontFace(GL_CW);
   glCullFace(GL_BACK);

@@ -26,6 +26,8 @@ class asset_library;
 
 namespace platform {
 
+class view_frustum;
+
 class scene_renderer {
  public:
   scene_renderer() = default;
@@ -66,7 +68,8 @@ class scene_renderer {
   using pose_set = std::map<std::string, figure_pose, std::less<>>;
 
   void forget_scene(std::uint64_t serial);
-  void collect(const engine::frame_picture& picture, const engine::asset_library& assets, engine::vec3 eye);
+  void collect(const engine::frame_picture& picture, const engine::asset_library& assets, engine::vec3 eye,
+               const view_frustum& view);
   const model_description* model_of(const engine::asset_library& assets, const engine::draw_item& item);
   const figure_pose* pose_of(const engine::asset_library& assets, const std::string& set, const std::string& name);
   void draw_items(std::vector<item>& items, bool blended);
