@@ -33,6 +33,7 @@ void che::setup() {
 
 void che::ji_zhong() {
   if (!collider_ || !collider_->enabled) return;  // already rolling
+  set_off_by_ = mission_events::current_shot();
   yi_dong_K = true;
   if (animator_) animator_->set_int("dong_hua", che_dong_hua);
   collider_->enabled = false;
@@ -51,6 +52,8 @@ void che::step() {
   // truck would pass its victims while no kill may be counted, and they would live for good.
   hold_roll(yi_dong_K && dan_li::kai_qi_jie_mian_cao_zuo);
   if (!yi_dong_K || dan_li::kai_qi_jie_mian_cao_zuo) return;
+  // Whom it kills, the shot that set it off killed.
+  const mission_events::firing set_off(set_off_by_);
   // A victim already crushed in an earlier frame is no longer alive, so nobody is counted twice.
   const engine::vec3 here = owner().position();
   _jin_wei = campaign_targets::living_guards(owner_scene());

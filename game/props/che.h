@@ -8,6 +8,7 @@
 #include "engine/components/collider.h"
 #include "engine/core/component.h"
 #include "engine/core/object_ref.h"
+#include "game/mission/mission_events.h"
 
 namespace game {
 
@@ -33,6 +34,8 @@ class che : public engine::component_of<che> {
   void dao_wei();
 
  private:
+  // The shot that set it off; its kills are that shot's.
+  shot_mark set_off_by_;
   /// Stops or restarts the roll's animation while play is frozen.
   void hold_roll(bool hold);
 

@@ -37,6 +37,7 @@ void dian_xiang::setup() {
 
 void dian_xiang::ji_zhong() {
   if (!collider_ || !collider_->enabled) return;  // already spent
+  set_off_by_ = mission_events::current_shot();
   collider_->enabled = false;
   if (animator_) animator_->set_int("dong_hua", sui_ji);
   bao_zha_dao_ji_shi_K = true;
@@ -46,6 +47,8 @@ void dian_xiang::ji_zhong() {
 void dian_xiang::step() {
   // The fuse does not burn while play is frozen: the guards it draws are standing still meanwhile.
   if (!bao_zha_dao_ji_shi_K || dan_li::kai_qi_jie_mian_cao_zuo) return;
+  // Whom it kills, the shot that set it off killed.
+  const mission_events::firing set_off(set_off_by_);
   const engine::vec3 here = owner().position();
   _jin_wei = campaign_targets::living_guards(owner_scene());
   _te_shu_ren = campaign_targets::living_main_targets(owner_scene());

@@ -7,6 +7,7 @@
 #include "engine/components/collider.h"
 #include "engine/core/component.h"
 #include "engine/core/object_ref.h"
+#include "game/mission/mission_events.h"
 
 namespace game {
 
@@ -31,6 +32,8 @@ class dian_xiang : public engine::component_of<dian_xiang> {
   void ji_zhong();
 
  private:
+  // The shot that set it off; its kills are that shot's.
+  shot_mark set_off_by_;
   engine::obj_ref effect(std::size_t i) const { return i < _ParticleSystem.size() ? _ParticleSystem[i] : engine::obj_ref(); }
   engine::animator* animator_ = nullptr;
   engine::collider* collider_ = nullptr;

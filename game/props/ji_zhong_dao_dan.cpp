@@ -1,6 +1,7 @@
 #include "game/props/ji_zhong_dao_dan.h"
 
 #include "engine/core/object.h"
+#include "game/mission/mission_events.h"
 #include "game/props/prop_effects.h"
 #include "game/props/zhi_sheng_ji.h"
 
@@ -34,6 +35,7 @@ void ji_zhong_dao_dan::ji_zhong() {
   if (auto* heli = fei_ji ? fei_ji->get<zhi_sheng_ji>() : nullptr) {
     heli->you_xi_bu_zhou = zhi_sheng_ji::step_struck;
     heli->sheng_ming -= missile_damage;
+    heli->hit_by = mission_events::current_shot();
     heli->Z_Y_dao_dan = Z_Y_kai_guan;
   }
   prop_effects::show_and_play(_bao_zha);

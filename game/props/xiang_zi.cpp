@@ -41,6 +41,7 @@ engine::vec3 xiang_zi::landing_point() const {
 
 void xiang_zi::ji_zhong() {
   if (!collider_ || !collider_->enabled) return;  // already falling
+  set_off_by_ = mission_events::current_shot();
   _jin_wei = campaign_targets::living_guards(owner_scene());
   _te_shu_ren = campaign_targets::living_main_targets(owner_scene());
   const engine::vec3 point = landing_point();
@@ -63,6 +64,8 @@ void xiang_zi::xia_luo_ji_zhong() {
 }
 
 void xiang_zi::strike() {
+  // Whom it kills, the shot that set it off killed.
+  const mission_events::firing set_off(set_off_by_);
   strike_waiting_ = false;
   const engine::vec3 point = landing_point();
   for (const auto* list : {&_jin_wei, &_te_shu_ren})

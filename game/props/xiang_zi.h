@@ -9,6 +9,7 @@
 #include "engine/components/nav_agent.h"
 #include "engine/core/component.h"
 #include "engine/core/object_ref.h"
+#include "game/mission/mission_events.h"
 
 namespace game {
 
@@ -35,6 +36,8 @@ class xiang_zi : public engine::component_of<xiang_zi> {
   void luo_di();
 
  private:
+  // The shot that set it off; its kills are that shot's.
+  shot_mark set_off_by_;
   engine::vec3 landing_point() const;
   void strike();
   engine::animator* animator_ = nullptr;

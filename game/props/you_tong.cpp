@@ -35,6 +35,7 @@ void you_tong::setup() {
 
 void you_tong::ji_zhong() {
   if (!collider_ || !collider_->enabled) return;  // already spent
+  set_off_by_ = mission_events::current_shot();
   collider_->enabled = false;
   bao_zha_dao_ji_shi_K = true;
   if (auto* a = _AudioSource.get()) a->play();
@@ -43,6 +44,8 @@ void you_tong::ji_zhong() {
 void you_tong::step() {
   // The blast waits while play is frozen, so the characters around it are still there to be hit.
   if (!bao_zha_dao_ji_shi_K || dan_li::kai_qi_jie_mian_cao_zuo) return;
+  // Whom it kills, the shot that set it off killed.
+  const mission_events::firing set_off(set_off_by_);
   bao_zha_dao_ji_shi_K = false;
   prop_effects::set_shown(bao_zha_qian, false);
   prop_effects::set_shown(bao_zha_hou, true);

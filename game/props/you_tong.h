@@ -7,6 +7,7 @@
 #include "engine/components/collider.h"
 #include "engine/core/component.h"
 #include "engine/core/object_ref.h"
+#include "game/mission/mission_events.h"
 
 namespace game {
 
@@ -30,6 +31,8 @@ class you_tong : public engine::component_of<you_tong> {
   void ji_zhong();
 
  private:
+  // The shot that set it off; its kills are that shot's.
+  shot_mark set_off_by_;
   engine::collider* collider_ = nullptr;
 };
 

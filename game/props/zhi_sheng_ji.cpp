@@ -101,12 +101,12 @@ void zhi_sheng_ji::setup() {
 void zhi_sheng_ji::ji_zhong(int shang_hai) {
   if (sheng_ming <= 1) return;
   sheng_ming -= shang_hai;
-  hit_by_ = mission_events::current_shot();
+  hit_by = mission_events::current_shot();
 }
 
 void zhi_sheng_ji::zhuang_shang_fei_ji() {
   sheng_ming = 0;
-  hit_by_ = mission_events::current_shot();
+  hit_by = mission_events::current_shot();
 }
 
 void zhi_sheng_ji::step() {
@@ -134,7 +134,7 @@ void zhi_sheng_ji::step() {
 }
 
 void zhi_sheng_ji::die() {
-  mission_events::report({.kind = mission_event_kind::death, .target = mission_target::helicopter, .by = hit_by_});
+  mission_events::report({.kind = mission_event_kind::death, .target = mission_target::helicopter, .by = hit_by});
   const engine::vec3 here = owner().position();
   for (const engine::obj_ref& fx : {fei_ji_bao_zha, bao_zha_sheng_ying}) {
     engine::object* o = fx.get();

@@ -61,6 +61,10 @@ class zhi_sheng_ji : public engine::component_of<zhi_sheng_ji> {
   /// Another aircraft flew into this one: it dies.
   void zhuang_shang_fei_ji();
 
+  /// Who fired the last bullet or missile that struck it (or brought down the aircraft that flew into
+  /// it); reported with its fall. Not a scene field.
+  shot_mark hit_by;
+
  private:
   void die();
   void fly_in(float dt);
@@ -71,8 +75,6 @@ class zhi_sheng_ji : public engine::component_of<zhi_sheng_ji> {
   /// Turns the aiming pivot toward `point` and the helicopter toward the pivot by `fraction`.
   void aim_at(engine::vec3 point, float fraction);
   engine::rigid_body* body_ = nullptr;
-  // Who fired the last bullet that struck it, reported with its fall.
-  shot_mark hit_by_;
 };
 
 }  // namespace game

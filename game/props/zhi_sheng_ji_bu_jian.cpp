@@ -3,6 +3,7 @@
 #include "engine/components/collider.h"
 #include "engine/core/messages.h"
 #include "engine/core/object.h"
+#include "game/mission/mission_events.h"
 #include "game/props/zhi_sheng_ji.h"
 
 namespace game {
@@ -25,7 +26,10 @@ void zhi_sheng_ji_bu_jian::on_contact(engine::object& other) {
   const auto* volume = owner().get<engine::collider>();
   if (!volume || !volume->trigger || other.tag() != "fei_ji") return;
   // Its own airframe sits inside its crash volume from the start.
-  if (helicopter_of(other) == helicopter_of(owner())) return;
+  zhi_sheng_ji* own = helicopter_of(owner());
+  if (helicopter_of(other) == own) return;
+  // The other's fall is the work of whoever brought this one down.
+  const mission_events::firing crash(own ? own->hit_by : shot_mark{});
   engine::deliver(other, "zhuang_shang_fei_ji");
 }
 

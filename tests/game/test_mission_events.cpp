@@ -236,4 +236,38 @@ TEST(MissionEvents, TheRiflesRoundsAreThePlayersNumberedShots) {
   EXPECT_EQ(lethal.back().by, (shot_mark{shooter::player, 2}));
 }
 
+// Props kill frames after the shot that set them off, and a helicopter falls long after the missile
+// struck: the kills are still that shot's.
+TEST(MissionEvents, WhatAPropKillsIsTheKillOfTheShotThatSetItOff) {
+  rifle_test::rifle_world rw;
+  ASSERT_EQ(rw.load_range(), "");
+  rw.frames(15);
+  recorder r;
+  ASSERT_TRUE(rw.aim("play_fuel_drum"));
+  rw.tap("kai_qiang_dian_wei_zi");
+  rw.frames(30);
+  const auto accidents = r.of(K::accident);
+  ASSERT_EQ(accidents.size(), 2u);
+  for (const auto& a : accidents) EXPECT_EQ(a.by, (shot_mark{shooter::player, 1}));
+  const auto deaths = r.of(K::death);
+  ASSERT_EQ(deaths.size(), 2u);
+  for (const auto& d : deaths) EXPECT_EQ(d.by, (shot_mark{shooter::player, 1}));
+
+  rw.frames(300);  // the helicopter has flown in
+  engine::object* missile = rw.obj("fei_ji").child("Z_dao_dan");
+  ASSERT_NE(missile, nullptr);
+  ASSERT_TRUE(rw.aim(engine::aim_point_of(*missile)));
+  rw.tap("kai_qiang_dian_wei_zi");
+  const auto helicopter_down = [&] {
+    for (const auto& d : r.of(K::death))
+      if (d.target == T::helicopter) return true;
+    return false;
+  };
+  ASSERT_LE(rw.frames_until(helicopter_down, 1500), 1500);
+  for (const auto& d : r.of(K::death)) {
+    if (d.target != T::helicopter) continue;
+    EXPECT_EQ(d.by, (shot_mark{shooter::player, 2}));
+  }
+}
+
 }  // namespace
