@@ -6,8 +6,6 @@
 #include "game/characters/character_classes.h"
 #include "game/frontend/frontend_classes.h"
 #include "game/hitzones/hitzone_classes.h"
-#include "game/mission/GM_HB.h"
-#include "game/mission/GM_YS.h"
 #include "game/mission/mission_table.h"
 #include "game/mission/mission_tallies.h"
 #include "game/player/player_classes.h"

@@ -8,9 +8,8 @@ if(NOT SOURCE_DIR)
   message(FATAL_ERROR "mission_counter_writers.cmake needs -DSOURCE_DIR=<repository>")
 endif()
 
-# Files that name the managers to register them, not to count: the classes, the statics and the
-# tallies are wired there, and the level codes are checked against the campaigns' rules.
-set(registration "game/state/state_classes.cpp;game/game_classes.cpp")
+# The file that names the managers to register them, not to count: their classes and statics.
+set(registration "game/state/state_classes.cpp")
 # The counters' own declarations.
 set(declarations "game/state/campaign_counters.h;game/state/single_scene_counters.h")
 
