@@ -228,6 +228,16 @@ std::string read_level_map(engine::scene& s, int longest_side, bool whole, level
         continue;
       }
       if (c->info().name == "zhan_dou_dian_shu_xing") out.cover_points.push_back(o->position());
+      if (const auto* v = dynamic_cast<const engine::visual*>(c.get()); v && v->shape == "plane" && o->active()) {
+        const glm::mat4 m = o->world_matrix();
+        map_marking mark;
+        for (const vec2 corner : {vec2(-0.5f, -0.5f), vec2(0.5f, -0.5f), vec2(0.5f, 0.5f), vec2(-0.5f, 0.5f)}) {
+          const vec3 w = vec3(m * glm::vec4(v->offset + vec3(corner.x * v->size.x, 0.0f, corner.y * v->size.z), 1.0f));
+          mark.outline.push_back({w.x, w.z});
+        }
+        mark.color = v->color;
+        out.markings.push_back(std::move(mark));
+      }
       const character_class* k = character_of(*c);
       if (!k || !o->active()) continue;
       map_walker w;

@@ -53,6 +53,12 @@ struct map_solid {
   engine::vec4 color{0.5f, 0.5f, 0.5f, 1.0f};
 };
 
+/// Paint on the ground (a road, a runway's stripes): a flat visual, seen and not touched.
+struct map_marking {
+  std::vector<engine::vec2> outline;  // world (x, z)
+  engine::vec4 color{1.0f};
+};
+
 enum class walker_kind { guard, main_target, high_value, enemy, high_guard, sniper, ally, heroine, helicopter };
 
 struct map_walker {
@@ -75,6 +81,7 @@ struct map_prop {
 
 struct level_map {
   map_grid grid;
+  std::vector<map_marking> markings;
   std::vector<map_solid> solids;
   std::vector<map_walker> walkers;
   /// Every cover point of the scene, used by a walker or not.

@@ -91,6 +91,14 @@ void draw_ground(map_canvas& c, const map_grid& g) {
     }
 }
 
+void draw_markings(map_canvas& c, const level_map& m) {
+  for (const map_marking& mark : m.markings) {
+    std::vector<vec2> outline;
+    for (vec2 p : mark.outline) outline.push_back(m.grid.to_pixel(vec3(p.x, 0.0f, p.y)));
+    c.fill_polygon(outline, rgba{mark.color.x, mark.color.y, mark.color.z, 0.85f});
+  }
+}
+
 void draw_view(map_canvas& c, const map_grid& g) {
   for (int y = 0; y < g.height; ++y)
     for (int x = 0; x < g.width; ++x) {
@@ -318,6 +326,7 @@ void draw_key(map_canvas& c, const level_map& m, const std::string& title) {
 map_canvas draw_level_map(const level_map& m, const std::string& title) {
   map_canvas c(m.grid.width, m.grid.height + static_cast<int>(key_height(m)), rgb255(60, 60, 60));
   draw_ground(c, m.grid);
+  draw_markings(c, m);
   draw_view(c, m.grid);
   draw_solids(c, m);
   draw_grid(c, m.grid);
