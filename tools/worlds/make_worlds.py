@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the world templates under content/templates/ from the descriptions beside this file. Run it
-from anywhere after changing a world: ./tools/worlds/make_worlds.py
+"""Writes the world templates under content/templates/ (the campaign's two places and the three
+stand-alone missions') from the descriptions beside this file. Run it from anywhere after changing a
+world: ./tools/worlds/make_worlds.py
 
 --out DIR writes them into DIR instead; the content test does so and compares, so a world changed by
 hand, or a description changed without running this, fails the tests."""
@@ -11,14 +12,19 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import gong_chang_world  # noqa: E402
+import he_bian_hu_song_world  # noqa: E402
 import he_bian_world  # noqa: E402
+import ji_chang_world  # noqa: E402
 import yao_shai_world  # noqa: E402
 from world_parts import write  # noqa: E402
 
 TEMPLATES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content", "templates")
 
 # Each world's template name and the module that builds it.
-WORLDS = [("he_bian_world", he_bian_world), ("yao_shai_world", yao_shai_world)]
+WORLDS = [("he_bian_world", he_bian_world), ("yao_shai_world", yao_shai_world),
+          ("he_bian_hu_song_world", he_bian_hu_song_world), ("gong_chang_world", gong_chang_world),
+          ("ji_chang_world", ji_chang_world)]
 
 
 def main():

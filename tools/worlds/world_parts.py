@@ -74,6 +74,16 @@ def spot(name, position, cover_kind=None):
     return obj(name, position, components=comps)
 
 
+def spot_groups(routes, cover, **groups):
+    """The places a level sends its characters to: each route (name to its stops, in order) as
+    lu_dian_N, the cover points (position, kind) as duo_bi/duo_bi_N, and further groups of plain
+    spots as NAME/dian_N."""
+    return [obj(name, children=[spot("lu_dian_%d" % i, p) for i, p in enumerate(points)])
+            for name, points in routes.items()] + [
+        obj("duo_bi", children=[spot("duo_bi_%d" % i, p, k) for i, (p, k) in enumerate(cover)])] + [
+        obj(name, children=[spot("dian_%d" % i, p) for i, p in enumerate(points)]) for name, points in groups.items()]
+
+
 def terrain(name, origin, columns, rows, cell, height, color):
     heights = []
     for r in range(rows):
