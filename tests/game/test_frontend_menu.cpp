@@ -22,8 +22,9 @@ const engine::vec4 locked_tint{0.36f, 0.39f, 0.44f, 1.0f};
 
 std::string frame_parent(menu& m) { return m.at("guan_ka_xuan_zhe_kuang").parent()->name(); }
 
-/// A content folder that is the real one with one more scene (a copy of "Example") under `name`.
-std::filesystem::path content_with_scene(const std::string& name) {
+/// A content folder that is the real one, but of the stand-alone missions' scenes holds only `name`
+/// (none when empty): the shipped one if there is one, else a copy of "Example".
+std::filesystem::path content_with_stand_alone_scene(const std::string& name) {
   namespace fs = std::filesystem;
   const fs::path real = game_test::content_dir();
   const fs::path dir = fs::temp_directory_path() / ("sniper-menu-content-" + std::to_string(::getpid()));
@@ -31,8 +32,20 @@ std::filesystem::path content_with_scene(const std::string& name) {
   fs::create_directories(dir / "scenes");
   for (const auto& e : fs::directory_iterator(real))
     if (e.path().filename() != "scenes") fs::create_directory_symlink(e.path(), dir / e.path().filename());
-  for (const auto& e : fs::directory_iterator(real / "scenes")) fs::create_symlink(e.path(), dir / "scenes" / e.path().filename());
-  fs::copy_file(real / "scenes" / "Example.json", dir / "scenes" / (name + ".json"));
+  const auto stand_alone = [](const std::string& scene) {
+    for (const game::mission_band& b : game::mission_bands)
+      if (b.kind == game::mission_kind::stand_alone && scene == b.scene) return true;
+    return false;
+  };
+  for (const auto& e : fs::directory_iterator(real / "scenes"))
+    if (!stand_alone(e.path().stem().string())) fs::create_symlink(e.path(), dir / "scenes" / e.path().filename());
+  if (!name.empty()) {
+    const fs::path shipped = real / "scenes" / (name + ".json");
+    if (fs::exists(shipped))
+      fs::create_symlink(shipped, dir / "scenes" / (name + ".json"));
+    else
+      fs::copy_file(real / "scenes" / "Example.json", dir / "scenes" / (name + ".json"));
+  }
   return dir;
 }
 
@@ -182,21 +195,29 @@ TEST(Menu, SpecialCodesOpenWithProgressAndAreOfferedOnlyWithTheirScene) {
     EXPECT_EQ(dan_li::dang_qian_guan_ka, r.selected);
   }
   {
-    menu m({{"Tong_Guo_Guan_Ka", 25}});
-    // Neither stand-alone mission has a scene here yet: the menu offers neither, and a code without a
+    // Without the stand-alone missions' scenes the menu offers neither code, and a code without a
     // scene starts nothing rather than an empty campaign level.
+    const std::filesystem::path content = content_with_stand_alone_scene("");
+    menu m({{"Tong_Guo_Guan_Ka", 25}}, {}, nullptr, content.string());
     EXPECT_FALSE(m.shown("te_shu_guan_ka_100"));
     EXPECT_FALSE(m.shown("te_shu_guan_ka_101"));
     dan_li::dang_qian_guan_ka = 101;
     m.ui->kai_shi_you_xi();
     EXPECT_EQ(dan_li::jin_du, nullptr);
     EXPECT_TRUE(m.ui->kai_shi_zhi_neng_dian_yi_ci);
+    std::filesystem::remove_all(content);
   }
-  // Once the scene the mission table names for 101 is there, the menu offers 101 and starts it there.
+  {
+    // The shipped content has both scenes, so both codes are offered.
+    menu m({{"Tong_Guo_Guan_Ka", 25}});
+    EXPECT_TRUE(m.shown("te_shu_guan_ka_100"));
+    EXPECT_TRUE(m.shown("te_shu_guan_ka_101"));
+  }
+  // With only the scene the mission table names for 101, the menu offers 101 alone and starts it there.
   const game::mission_band* band = game::menu_band(101);
   ASSERT_NE(band, nullptr);
   ASSERT_EQ(band->kind, game::mission_kind::stand_alone);
-  const std::filesystem::path content = content_with_scene(band->scene);
+  const std::filesystem::path content = content_with_stand_alone_scene(band->scene);
   menu m({{"Tong_Guo_Guan_Ka", 25}}, {}, nullptr, content.string());
   EXPECT_FALSE(m.shown("te_shu_guan_ka_100"));
   EXPECT_TRUE(m.shown("te_shu_guan_ka_101"));
