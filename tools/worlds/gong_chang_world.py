@@ -54,7 +54,7 @@ def office():
 def roads():
     return [
         marking("ma_lu", [-15, 0, 32], 190.0, 8.0, ASPHALT),
-        marking("ma_lu_xian", [-15, 0.01, 32], 190.0, 0.25, PAINT_WHITE),
+        marking("ma_lu_xian", [-15, 0.04, 32], 190.0, 0.25, PAINT_WHITE),
         marking("zhi_lu", [-6, 0, 95], 7.0, 118.0, ASPHALT),
         marking("dui_chang", [-10, 0, 46], 62.0, 20.0, CONCRETE),
         marking("guan_qu", [38, 0, 66], 22.0, 30.0, CONCRETE),

@@ -25,8 +25,9 @@ CONTAINER_COLOURS = [[0.68, 0.2, 0.15, 1], [0.16, 0.32, 0.58, 1], [0.2, 0.45, 0.
 
 
 def marking(name, position, size_x, size_z, color, yaw=0.0):
-    """Paint on the ground: a flat plane a little above it, seen only."""
-    return obj(name, [position[0], position[1] + 0.03, position[2]], [0, yaw, 0],
+    """Paint on the ground: a flat plane a little above it, seen only. Far off, a few centimetres
+    would flicker against the ground, so it stands 8 cm up (stripes on paint go 4 cm higher)."""
+    return obj(name, [position[0], position[1] + 0.08, position[2]], [0, yaw, 0],
                components={"visual": {"shape": "plane", "size": [round(size_x, 3), 1, round(size_z, 3)],
                                       "color": color}})
 
@@ -165,10 +166,10 @@ def heli_pad(name, position, radius=7.0):
     return obj(name, position, children=[
         obj("quan", [0, 0.04, 0], components={"visual": {"shape": "cylinder", "size": [radius * 2, 0.08, radius * 2],
                                                           "color": CONCRETE}}),
-        marking("H_zuo", [-1.6, 0.06, 0], 0.7, 5.0, PAINT_WHITE),
-        marking("H_you", [1.6, 0.06, 0], 0.7, 5.0, PAINT_WHITE),
-        marking("H_zhong", [0, 0.06, 0], 3.2, 0.7, PAINT_WHITE),
-        marking("bian", [0, 0.05, -radius + 0.5], radius * 1.2, 0.4, PAINT_YELLOW),
+        marking("H_zuo", [-1.6, 0.04, 0], 0.7, 5.0, PAINT_WHITE),
+        marking("H_you", [1.6, 0.04, 0], 0.7, 5.0, PAINT_WHITE),
+        marking("H_zhong", [0, 0.04, 0], 3.2, 0.7, PAINT_WHITE),
+        marking("bian", [0, 0.04, -radius + 0.5], radius * 1.2, 0.4, PAINT_YELLOW),
         spot("xuan_ting", [0, 18.0, 0]),
     ])
 

@@ -61,16 +61,16 @@ def lookout():
 
 def runway():
     x0, x1 = -165.0, 165.0
-    dashes = [marking("zhong_xian_%d" % i, [x, 0.01, RUNWAY_Z], 12.0, 0.7, PAINT_WHITE)
+    dashes = [marking("zhong_xian_%d" % i, [x, 0.04, RUNWAY_Z], 12.0, 0.7, PAINT_WHITE)
               for i, x in enumerate(range(-140, 141, 28))]
-    keys = [marking("pai_%s_%d" % (end, i), [sx * 150.0, 0.01, RUNWAY_Z - 9.0 + i * 3.0], 14.0, 1.4, PAINT_WHITE)
+    keys = [marking("pai_%s_%d" % (end, i), [sx * 150.0, 0.04, RUNWAY_Z - 9.0 + i * 3.0], 14.0, 1.4, PAINT_WHITE)
             for end, sx in (("zuo", -1), ("you", 1)) for i in range(7)]
     return obj("pao_dao", children=[
         marking("lu_mian", [0, 0, RUNWAY_Z], x1 - x0, RUNWAY_WIDTH, ASPHALT),
-        marking("bian_qian", [0, 0.01, RUNWAY_Z - RUNWAY_WIDTH * 0.5 + 0.6], x1 - x0, 0.5, PAINT_WHITE),
-        marking("bian_hou", [0, 0.01, RUNWAY_Z + RUNWAY_WIDTH * 0.5 - 0.6], x1 - x0, 0.5, PAINT_WHITE),
+        marking("bian_qian", [0, 0.04, RUNWAY_Z - RUNWAY_WIDTH * 0.5 + 0.6], x1 - x0, 0.5, PAINT_WHITE),
+        marking("bian_hou", [0, 0.04, RUNWAY_Z + RUNWAY_WIDTH * 0.5 - 0.6], x1 - x0, 0.5, PAINT_WHITE),
         marking("hua_xing_dao", [-10.0, 0, 147.0], 14.0, 24.0, ASPHALT),
-        marking("hua_xing_xian", [-10.0, 0.01, 147.0], 0.35, 24.0, PAINT_YELLOW),
+        marking("hua_xing_xian", [-10.0, 0.04, 147.0], 0.35, 24.0, PAINT_YELLOW),
     ] + dashes + keys)
 
 
