@@ -1,14 +1,12 @@
 #include "game/frontend/jie_mian_guan_ka_dian_ji.h"
 
 #include "engine/core/world.h"
+#include "game/mission/mission_table.h"
 #include "game/state/dan_li.h"
 
 namespace game {
 
 namespace {
-// The special codes open after the first campaign's tenth level, the second one after its last.
-constexpr int special_codes_from = 9;
-constexpr int second_special_code_from = 19;
 constexpr float locked_notice_seconds = 2.0f;
 }  // namespace
 
@@ -25,9 +23,9 @@ void jie_mian_guan_ka_dian_ji::xuan_zhe_guan_ka(int _dian_ji_shu) {
 }
 
 void jie_mian_guan_ka_dian_ji::T_S_xuan_zhe_guan_ka(int _dian_ji_shu) {
-  if (dan_li::tong_guo_guan_ka < special_codes_from) return;
-  if (_dian_ji_shu == 100) dan_li::dang_qian_guan_ka = 100;
-  else if (_dian_ji_shu == 101 && dan_li::tong_guo_guan_ka >= second_special_code_from) dan_li::dang_qian_guan_ka = 101;
+  // The mission table knows the special codes and how far the campaign must be played to open each
+  // (100 after the first campaign's tenth level, 101 after its last); any other argument does nothing.
+  if (menu_opens(_dian_ji_shu, dan_li::tong_guo_guan_ka)) dan_li::dang_qian_guan_ka = _dian_ji_shu;
 }
 
 }  // namespace game

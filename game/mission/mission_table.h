@@ -42,8 +42,9 @@ struct mission_band {
   /// A code that is set up (group, tasks, goal) but never played to an end; the stand-alone bands
   /// have one each, the campaign none.
   std::optional<int> set_up_only;
-  /// The menu's special-code button sends set_up_only here.
-  bool menu_special_code;
+  /// The menu's special-code button sends set_up_only here once dan_li.tong_guo_guan_ka has reached
+  /// this; none for a code the menu has no button for.
+  std::optional<int> menu_opens_at;
   const char* scene;
   const char* manager;
   /// A level's template is this followed by its code in two digits or more: "levels/he_bian_07".
@@ -63,17 +64,17 @@ struct mission_band {
 // The campaign's restarts split every code between its two scenes, as they always have: a code below
 // the first campaign's end reloads the river bank, any other the fortress.
 inline constexpr std::array<mission_band, 5> mission_bands{{
-    {mission_kind::campaign, "first campaign", {0, 19}, std::nullopt, false, "he_bian", "GM_HB",
+    {mission_kind::campaign, "first campaign", {0, 19}, std::nullopt, std::nullopt, "he_bian", "GM_HB",
      "levels/he_bian_", 0, {INT_MIN, 19}, "he_bian", &river_bank_view, nullptr, "walkthroughs"},
-    {mission_kind::campaign, "second campaign", {20, 39}, std::nullopt, false, "yao_shai", "GM_YS",
+    {mission_kind::campaign, "second campaign", {20, 39}, std::nullopt, std::nullopt, "yao_shai", "GM_YS",
      "levels/yao_shai_", 0, {20, INT_MAX}, "yao_shai", &fortress_view, nullptr, "walkthroughs"},
-    {mission_kind::stand_alone, "river escort", {0, 9}, 100, true, "he_bian_hu_song", "GM_he_bian",
+    {mission_kind::stand_alone, "river escort", {0, 9}, 100, 9, "he_bian_hu_song", "GM_he_bian",
      "levels/he_bian_hu_song_", 10, {0, 10}, "he_bian_hu_song", &river_bank_view, &fortress_view,
      "walkthroughs/he_bian_hu_song"},
-    {mission_kind::stand_alone, "factory", {10, 19}, 101, true, "gong_chang", "GM_gong_chang",
+    {mission_kind::stand_alone, "factory", {10, 19}, 101, 19, "gong_chang", "GM_gong_chang",
      "levels/gong_chang_", 10, {10, 20}, "gong_chang", &river_bank_view, &fortress_view,
      "walkthroughs/gong_chang"},
-    {mission_kind::stand_alone, "airfield", {20, 29}, 30, false, "ji_chang", "GM_ji_chang",
+    {mission_kind::stand_alone, "airfield", {20, 29}, 30, std::nullopt, "ji_chang", "GM_ji_chang",
      "levels/ji_chang_", 10, {20, 30}, "ji_chang", &fortress_view, &fortress_view, "walkthroughs/ji_chang"},
 }};
 
@@ -108,8 +109,14 @@ constexpr const mission_band* campaign_band(int code) {
 constexpr const mission_band* menu_band(int code) {
   if (const mission_band* b = campaign_band(code)) return b;
   for (const mission_band& b : mission_bands)
-    if (b.menu_special_code && b.set_up_only && *b.set_up_only == code) return &b;
+    if (b.menu_opens_at && b.set_up_only && *b.set_up_only == code) return &b;
   return nullptr;
+}
+
+/// Whether the menu's button for a special code selects it with this much of the campaign unlocked.
+constexpr bool menu_opens(int code, int unlocked) {
+  const mission_band* b = menu_band(code);
+  return b && b->kind == mission_kind::stand_alone && unlocked >= *b->menu_opens_at;
 }
 
 /// The first and last codes of the campaign.

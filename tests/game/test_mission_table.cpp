@@ -51,6 +51,16 @@ TEST(MissionTable, TheMenusStartPicksTheCampaignOrTheSpecialCodesMission) {
   }
 }
 
+TEST(MissionTable, TheSpecialCodesOpenWithTheCampaignsProgress) {
+  struct row {
+    int code, unlocked;
+    bool opens;
+  };
+  const row rows[] = {{100, 8, false}, {100, 9, true}, {101, 18, false}, {101, 19, true}, {30, 39, false},
+                      {5, 39, false},  {102, 39, false}};
+  for (const row& r : rows) EXPECT_EQ(game::menu_opens(r.code, r.unlocked), r.opens) << r.code << " at " << r.unlocked;
+}
+
 TEST(MissionTable, RestartsReloadTheirOwnSceneForTheirCodes) {
   // The campaign's restart splits every code between its two scenes.
   for (const auto& [code, scene] : {std::pair{-5, "he_bian"}, {0, "he_bian"}, {19, "he_bian"}, {20, "yao_shai"},
