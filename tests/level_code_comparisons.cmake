@@ -22,6 +22,7 @@ set(comparisons
 # What says the other side is a level code.
 set(level_code "(^|[^A-Za-z0-9_])(level|code|level_code|lvl)([^A-Za-z0-9_]|$)|guan_ka|he_bian|yao_shai|gong_chang|ji_chang")
 
+string(ASCII 31 semicolon)
 set(faults "")
 foreach(folder game app tests bench benchmarks tools platform)
   file(GLOB_RECURSE files RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/${folder}/*.h ${SOURCE_DIR}/${folder}/*.cpp)
@@ -33,8 +34,8 @@ foreach(folder game app tests bench benchmarks tools platform)
     if(NOT text MATCHES "${edge}")
       continue()
     endif()
-    # Semicolons would split the lines into list items.
-    string(REPLACE ";" "," text "${text}")
+    # Semicolons would split the lines into list items: they stand aside until the report.
+    string(REPLACE ";" "${semicolon}" text "${text}")
     string(REPLACE "\n" ";" lines "${text}")
     set(number 0)
     foreach(line IN LISTS lines)
@@ -55,6 +56,7 @@ endforeach()
 
 if(faults)
   foreach(fault IN LISTS faults)
+    string(REPLACE "${semicolon}" ";" fault "${fault}")
     message(NOTICE "${fault}")
   endforeach()
   list(LENGTH faults count)

@@ -126,6 +126,18 @@ TEST(MissionTable, EachCodeGetsTheViewOfItsPlace) {
   for (const row& r : rows) EXPECT_EQ(game::view_for(r.scene, r.code).place, r.view->place) << r.scene << " " << r.code;
 }
 
+// Every band's scene is in the content under the table's name, with its manager's object in it.
+TEST(MissionTable, EveryBandsSceneIsInTheContentWithItsManager) {
+  for (const mission_band& band : game::mission_bands) {
+    std::ifstream in(std::string(SNIPER_CONTENT_DIR) + "/scenes/" + band.scene + ".json");
+    const nlohmann::json scene = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_TRUE(scene.is_object()) << band.scene << " is not in the content";
+    bool found = false;
+    for (const auto& o : scene["objects"]) found = found || o.value("name", "") == band.manager;
+    EXPECT_TRUE(found) << band.scene << " has no object " << band.manager;
+  }
+}
+
 // The campaign scenes list their levels' templates in the slots and under the names the table gives.
 TEST(MissionTable, TheCampaignScenesListTheTemplatesTheTableNames) {
   const game::code_range campaign = game::campaign_codes();
