@@ -73,6 +73,8 @@ struct mission_event {
   bool moving = false;
   /// hit: the target was already down (only a zone without a dead-owner guard reports such hits).
   bool on_corpse = false;
+  /// death: the character was one of the kills its mission waits for (its `mu_biao_K`).
+  bool marked = false;
   /// video_watched: where it was asked for (dan_li.zai_na_li_kan_guang_gao: 1 "he_bian", 2 "yao_shai").
   int place = 0;
 };

@@ -33,6 +33,7 @@ enum class tally_when {
   moving,         // the target was on the move
   moving_head,    // bone 1 on a target on the move
   explosion,      // bone 5
+  marked,         // a character the mission waits for
   own_place,      // a video asked for at the tally's own place
 };
 
@@ -71,6 +72,7 @@ class mission_tally final : public mission_listener {
       case tally_when::moving: return e.moving;
       case tally_when::moving_head: return e.bone == 1 && e.moving;
       case tally_when::explosion: return e.bone == 5;
+      case tally_when::marked: return e.marked;
       case tally_when::own_place: return place_ != 0 && e.place == place_;
     }
     return false;

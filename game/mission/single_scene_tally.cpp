@@ -16,15 +16,26 @@ constexpr target_set river_hits{T::patrol,       T::enemy_sniper, T::officer, T:
 constexpr target_set factory_hits{T::patrol};
 constexpr target_set airfield_hits{T::airfield_enemy};
 
+// Deaths. The river mission's officer and contact each count as a main target down; its patrols and
+// armoured soldiers lower the kill goal only when the mission waits for them (marked), the enemy
+// sniper, the heroine's attackers and the helicopters always. The factory hears of its patrols' and
+// its sniper's deaths; the airfield of its enemies', its allies' and the helicopters'.
+constexpr target_set river_main{T::officer, T::contact};
+constexpr target_set river_soldiers{T::patrol, T::heavy_soldier};
+
 constexpr tally_row<V> river[] = {
     {K::shot_fired, target_set::any(), W::always, &V::kai_qiang_shu},
     {K::hit, river_hits, W::head_standing, &V::bao_tou_shu},
     {K::hit, river_hits, W::always, &V::ji_zhong_shu},
     {K::lethal_hit, {T::enemy_sniper}, W::explosion, &V::bao_zha_ji_sha_de_feng},
-    {K::death, {T::enemy_sniper, T::officer, T::helicopter}, W::always, &V::ji_sha_shu_liang},
-    {K::death, {T::enemy_sniper, T::officer, T::helicopter}, W::always, &V::ji_sha_jie_shu_shu_liang, -1},
-    {K::death, {T::officer}, W::always, &V::zhu_yao_mu_biao},
-    {K::death, {T::officer}, W::always, &V::huo_zhe_guai_wu_shu, -1},
+    {K::death, {T::enemy_sniper, T::officer, T::contact, T::street_enemy, T::patrol, T::heavy_soldier, T::helicopter},
+     W::always, &V::ji_sha_shu_liang},
+    {K::death, {T::enemy_sniper, T::officer, T::contact, T::street_enemy, T::helicopter}, W::always,
+     &V::ji_sha_jie_shu_shu_liang, -1},
+    {K::death, river_soldiers, W::marked, &V::ji_sha_jie_shu_shu_liang, -1},
+    {K::death, river_main, W::always, &V::zhu_yao_mu_biao},
+    {K::death, {T::officer, T::contact, T::street_enemy, T::patrol, T::heavy_soldier}, W::always,
+     &V::huo_zhe_guai_wu_shu, -1},
     {K::arrived, {T::contact}, W::always, nullptr, 0, &V::zhong_dong_dao_wei_K},
 };
 
@@ -32,17 +43,22 @@ constexpr tally_row<V> factory[] = {
     {K::shot_fired, target_set::any(), W::always, &V::kai_qiang_shu},
     {K::hit, factory_hits, W::head_standing, &V::bao_tou_shu},
     {K::hit, factory_hits, W::always, &V::ji_zhong_shu},
-    {K::death, {T::enemy_sniper}, W::always, &V::ji_sha_shu_liang},
+    {K::death, {T::enemy_sniper, T::patrol}, W::always, &V::ji_sha_shu_liang},
     {K::death, {T::enemy_sniper}, W::always, &V::ji_sha_jie_shu_shu_liang, -1},
+    {K::death, {T::patrol}, W::marked, &V::ji_sha_jie_shu_shu_liang, -1},
+    {K::death, {T::patrol}, W::always, &V::huo_zhe_guai_wu_shu, -1},
 };
 
 constexpr tally_row<V> airfield[] = {
     {K::shot_fired, target_set::any(), W::always, &V::kai_qiang_shu},
     {K::hit, airfield_hits, W::head_standing, &V::bao_tou_shu},
     {K::hit, airfield_hits, W::always, &V::ji_zhong_shu},
-    {K::death, {T::helicopter}, W::always, &V::ji_sha_shu_liang},
+    {K::death, {T::helicopter, T::airfield_enemy}, W::always, &V::ji_sha_shu_liang},
     {K::death, {T::helicopter}, W::always, &V::ji_sha_jie_shu_shu_liang, -1},
+    {K::death, {T::airfield_enemy}, W::marked, &V::ji_sha_jie_shu_shu_liang, -1},
+    {K::death, {T::airfield_enemy}, W::always, &V::huo_zhe_guai_wu_shu, -1},
     {K::death, {T::helicopter}, W::always, &V::zhi_sheng_ji_shu_liang, -1},
+    {K::death, {T::ally}, W::always, &V::huo_zhe_you_jun, -1},
 };
 
 }  // namespace
