@@ -75,12 +75,19 @@ std::string game_run::open(const run_flags& f, const start_flags& statics, const
   return "";
 }
 
-int game_run::run(engine::input_source& input, engine::presenter& out, std::optional<long long> frames,
-                  const std::string& dump_file) {
+engine::run_options game_run::options(std::optional<long long> frames) const {
   engine::run_options o;
   o.frames = frames.value_or(-1);
   o.fixed_step = fixed_step_;
-  const engine::run_result r = engine::run(*world_, input, out, o);
+  return o;
+}
+
+int game_run::run(engine::input_source& input, engine::presenter& out, std::optional<long long> frames,
+                  const std::string& dump_file) {
+  return finish(engine::run(*world_, input, out, options(frames)), dump_file);
+}
+
+int game_run::finish(const engine::run_result& r, const std::string& dump_file) {
   if (!r.error.empty()) return fail(r.error);
   if (dump_file.empty()) return 0;
   const std::string text = engine::dump_state(*world_).dump(1) + "\n";

@@ -8,6 +8,7 @@
 #include "app/error_line.h"
 #include "app/game_runtime.h"
 #include "engine/core/world.h"
+#include "engine/runner/run_loop.h"
 #include "engine/runner/script.h"
 #include "engine/storage/data_folder_lock.h"
 
@@ -39,6 +40,10 @@ class game_run {
   /// standard error when the run or the dump failed).
   int run(engine::input_source& input, engine::presenter& out, std::optional<long long> frames,
           const std::string& dump_file);
+  /// How run() steps the frames, for a host that steps them itself (the browser's frame callback).
+  engine::run_options options(std::optional<long long> frames) const;
+  /// What run() does once the frames have ended: the dump, and the exit code.
+  int finish(const engine::run_result& result, const std::string& dump_file);
 
  private:
   runtime& rt_;

@@ -73,10 +73,12 @@ void run_parallel(int count, int threads, const job_t& job) {
   };
   const int wanted = threads > 0 ? threads : static_cast<int>(std::thread::hardware_concurrency());
   const int helpers = std::clamp(wanted, 1, std::max(count, 1)) - 1;
-  std::vector<std::jthread> workers;
+  // Plain threads joined by hand: not every standard library has std::jthread yet (emscripten's).
+  std::vector<std::thread> workers;
   workers.reserve(static_cast<std::size_t>(helpers));
   for (int i = 0; i < helpers; ++i) workers.emplace_back(work);
   work();
+  for (std::thread& t : workers) t.join();
 }
 
 }  // namespace

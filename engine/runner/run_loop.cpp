@@ -15,24 +15,31 @@ double seconds_now() {
 }
 }  // namespace
 
-run_result run(world& w, input_source& input, presenter& out, const run_options& options) {
-  run_result r;
-  double last = seconds_now();
-  while (options.frames < 0 || r.frames < options.frames) {
-    if (!input.gather(w, r.frames)) break;
-    const double now = seconds_now();
-    // After a stall (focus loss, a slow load) a real-time world moves on by at most a tenth of a second.
-    const float dt = options.fixed_step ? fixed_frame_time : static_cast<float>(std::clamp(now - last, 0.0, 0.1));
-    last = now;
-    w.frame(dt);
-    if (r.error = w.take_input_error(); !r.error.empty()) return r;
-    const long long shown = r.frames++;
-    if (!out.present(w, shown, dt)) {
-      r.error = out.error();
-      break;
-    }
+frame_loop::frame_loop(world& w, input_source& input, presenter& out, const run_options& options)
+    : world_(w), input_(input), out_(out), options_(options), last_(seconds_now()) {}
+
+bool frame_loop::next() {
+  if (ended_ || (options_.frames >= 0 && result_.frames >= options_.frames)) return !(ended_ = true);
+  if (!input_.gather(world_, result_.frames)) return !(ended_ = true);
+  const double now = seconds_now();
+  // After a stall (focus loss, a slow load) a real-time world moves on by at most a tenth of a second.
+  const float dt = options_.fixed_step ? fixed_frame_time : static_cast<float>(std::clamp(now - last_, 0.0, 0.1));
+  last_ = now;
+  world_.frame(dt);
+  if (result_.error = world_.take_input_error(); !result_.error.empty()) return !(ended_ = true);
+  const long long shown = result_.frames++;
+  if (!out_.present(world_, shown, dt)) {
+    result_.error = out_.error();
+    return !(ended_ = true);
   }
-  return r;
+  return true;
+}
+
+run_result run(world& w, input_source& input, presenter& out, const run_options& options) {
+  frame_loop loop(w, input, out, options);
+  while (loop.next()) {
+  }
+  return loop.result();
 }
 
 }  // namespace engine

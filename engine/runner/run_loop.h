@@ -24,6 +24,26 @@ struct run_result {
   std::string error;     // "" or the one line that stopped the run
 };
 
+/// The run loop one frame at a time, for a host that owns the loop (a browser calls back once a
+/// display frame); run() steps it until it ends.
+class frame_loop {
+ public:
+  frame_loop(world& w, input_source& input, presenter& out, const run_options& options);
+  /// Runs one frame: queue its input, step the world, present it. False once the run has ended;
+  /// result() then says how.
+  bool next();
+  const run_result& result() const { return result_; }
+
+ private:
+  world& world_;
+  input_source& input_;
+  presenter& out_;
+  run_options options_;
+  run_result result_;
+  double last_ = 0.0;
+  bool ended_ = false;
+};
+
 /// Runs frames: queue the frame's input, step the world, present the frame.
 run_result run(world& w, input_source& input, presenter& out, const run_options& options);
 

@@ -47,6 +47,11 @@ bool taken(const fs::path& candidate) {
 // Plain rename() silently replaces an existing target, which could destroy an earlier moved-aside
 // file created between our check and the rename.
 bool rename_no_replace(const fs::path& from, const fs::path& to, std::error_code& error) {
+#ifndef RENAME_NOREPLACE
+  // A C library without renameat2 (a browser's): the caller has just checked the name is free.
+  fs::rename(from, to, error);
+  return !error;
+#else
   if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
   if (errno == EINVAL || errno == ENOSYS) {
     // The file system cannot promise no-replace; the caller has just checked the name is free.
@@ -55,6 +60,7 @@ bool rename_no_replace(const fs::path& from, const fs::path& to, std::error_code
   }
   error.assign(errno, std::generic_category());
   return false;
+#endif
 }
 
 struct move {
