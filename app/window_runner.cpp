@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -20,6 +21,10 @@
 #include "platform/screenshot.h"
 #include "engine/storage/player_data_dir.h"
 #include "platform/window_session.h"
+#ifdef __EMSCRIPTEN__
+#include "app/browser_loop.h"
+#include "platform/web/browser_storage.h"
+#endif
 
 namespace app {
 
@@ -139,12 +144,35 @@ class window_presenter final : public engine::presenter {
   std::string error_;
 };
 
+// What a windowed run holds, together on the heap.
+struct window_run {
+  window_run(runtime& rt, const run_flags& f) : flags(f), run(rt) {}
+  run_flags flags;
+  game_run run;
+  platform::window_session session;
+  std::unique_ptr<window_input> input;
+  std::unique_ptr<window_presenter> out;
+};
+
 }  // namespace
 
 int run_window(runtime& rt, const run_flags& f) {
   engine::settings_store& prefs = rt.settings;
-  for (const std::string& problem : prefs.load(engine::player_settings_file(game_folder)))
+  const std::string settings_file = engine::player_settings_file(game_folder);
+#ifdef __EMSCRIPTEN__
+  std::error_code ec;
+  const bool first_visit = !std::filesystem::exists(settings_file, ec);
+#endif
+  for (const std::string& problem : prefs.load(settings_file))
     std::fprintf(stderr, "sniper: %s\n", problem.c_str());
+#ifdef __EMSCRIPTEN__
+  // A page has no installer to ask: the first visit picks the scheme by the device; the settings
+  // panel changes it from then on.
+  if (first_visit && f.controls.empty()) {
+    prefs.set("controls", platform::device_has_touch() ? "touch" : "desktop");
+    if (const std::string err = prefs.save(); !err.empty()) std::fprintf(stderr, "sniper: %s\n", err.c_str());
+  }
+#endif
   platform::session_options so;
   engine::screen_size size = prefs.resolution("resolution");
   so.window.fullscreen = f.fullscreen || prefs.text("window_mode") == "fullscreen";
@@ -160,17 +188,24 @@ int run_window(runtime& rt, const run_flags& f) {
   // Only a control flag the player gave is an error; the settings' default waits for a game to use it.
   const std::string controls = f.controls.empty() ? prefs.text("controls") : f.controls;
   const start_flags statics{controls, !f.controls.empty(), f.level, f.sets};
-  game_run run(rt);
+  auto w = std::make_unique<window_run>(rt, f);
+  game_run& run = w->run;
   const std::string scene = f.scene.empty() ? menu_scene : f.scene;
   if (const std::string err = run.open(f, statics, scene); !err.empty()) return fail(err);
   so.touch_controls = touch_from_statics(rt.statics, controls == "touch");
   run.world().input.touch_scheme = so.touch_controls;
 
-  platform::window_session session;
-  if (const std::string err = session.open(so); !err.empty()) return fail(err);
-  window_input input(session, run.script());
-  window_presenter out(session, f, run.world().config().data_dir);
-  return run.run(input, out, f.frames, f.dump_file);
+  if (const std::string err = w->session.open(so); !err.empty()) return fail(err);
+  w->input = std::make_unique<window_input>(w->session, run.script());
+  w->out = std::make_unique<window_presenter>(w->session, w->flags, run.world().config().data_dir);
+#ifdef __EMSCRIPTEN__
+  // The page's run outlives this call: the browser calls back for every frame after it has gone.
+  static std::unique_ptr<window_run> page_run;
+  page_run = std::move(w);
+  return run_in_browser(page_run->run, *page_run->input, *page_run->out, f.frames, f.dump_file);
+#else
+  return run.run(*w->input, *w->out, f.frames, f.dump_file);
+#endif
 }
 
 }  // namespace app

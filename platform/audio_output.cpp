@@ -24,6 +24,10 @@ audio_output::~audio_output() {
 }
 
 namespace {
+#ifdef __EMSCRIPTEN__
+// A page plays through Web Audio: there is no ALSA to hush.
+void silence_alsa_messages() {}
+#else
 // alsa-lib writes its own lines to standard error while SDL looks for a device that is not there;
 // the game says it once in its own words instead. The library is the one SDL loads, so its error
 // handler is set by name, without linking it.
@@ -37,6 +41,7 @@ void silence_alsa_messages() {
   if (auto set = reinterpret_cast<set_handler>(dlsym(alsa, "snd_lib_error_set_handler"))) set(quiet_alsa);
   // The handle stays open: SDL shares the library and the handler must outlive the device.
 }
+#endif
 }  // namespace
 
 void audio_output::open() {

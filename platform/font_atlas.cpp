@@ -6,7 +6,7 @@
 #include <fstream>
 #include <iterator>
 
-#include <epoxy/gl.h>
+#include "platform/gl_api.h"
 #include <stb_truetype.h>
 
 namespace platform {

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include <SDL.h>
-#include <epoxy/gl.h>
+#include "platform/gl_api.h"
 
 namespace platform {
 
@@ -15,6 +15,11 @@ namespace {
 // A window larger than the display would hang off its edges, its buttons out of reach: it shrinks
 // to the display's usable area, keeping its shape.
 void fit_to_display(int& width, int& height) {
+#ifdef __EMSCRIPTEN__
+  // The page's canvas follows the browser's window; the size asked for is only its first.
+  (void)width, (void)height;
+  return;
+#endif
   SDL_Rect usable;
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return;
   if (width <= usable.w && height <= usable.h) return;
@@ -45,23 +50,42 @@ game_window::~game_window() {
 std::string game_window::open(const window_options& o) {
   // Without a display SDL falls back to an off-screen driver: an invisible window at full speed that
   // nobody can see or close. A driver asked for by name is the caller's choice.
+#ifndef __EMSCRIPTEN__
   if (!set("SDL_VIDEODRIVER") && !set("DISPLAY") && !set("WAYLAND_DISPLAY")) return no_display;
+#endif
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return std::string("cannot start SDL video: ") + SDL_GetError();
   sdl_video_ = true;
   const char* driver = SDL_GetCurrentVideoDriver();
   if (!set("SDL_VIDEODRIVER") && driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0))
     return no_display;
+#ifdef __EMSCRIPTEN__
+  // WebGL 2.
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+#else
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+#endif
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   // 24 bits keep distant terrain apart from what stands on it, even through a 3 degree scope.
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+#ifdef __EMSCRIPTEN__
+  // Resizable is what makes SDL follow the canvas's size in the page; a browser enters full screen
+  // only from the player's own touch or click, which the page asks for.
+  flags |= SDL_WINDOW_RESIZABLE;
+#else
   if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   else flags |= SDL_WINDOW_RESIZABLE;
+#endif
+#ifdef __EMSCRIPTEN__
+  fullscreen_ = false;
+#else
   fullscreen_ = o.fullscreen;
+#endif
   int width = o.width, height = o.height;
   if (!o.fullscreen) fit_to_display(width, height);
   SDL_Window* w = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
@@ -69,11 +93,13 @@ std::string game_window::open(const window_options& o) {
   if (!w) return std::string("cannot open the window: ") + SDL_GetError();
   window_ = w;
   SDL_GLContext c = SDL_GL_CreateContext(w);
-  if (!c) return std::string("cannot create an OpenGL 3.3 core context: ") + SDL_GetError();
+  if (!c) return std::string("cannot create an OpenGL context: ") + SDL_GetError();
   context_ = c;
+#ifndef __EMSCRIPTEN__
   if (epoxy_gl_version() < 33) return "OpenGL 3.3 is needed, the driver gives " + std::to_string(epoxy_gl_version());
   // Xvfb refuses to change the swap interval; frames then simply come as fast as they are drawn.
   if (SDL_GL_SetSwapInterval(o.vsync ? 1 : 0) != 0 && o.vsync) SDL_GL_SetSwapInterval(-1);
+#endif
   return "";
 }
 
@@ -86,6 +112,9 @@ void game_window::change(int width, int height, bool fullscreen) {
     fullscreen_ = fullscreen;
   }
   if (fullscreen_) return;
+#ifdef __EMSCRIPTEN__
+  return;  // the canvas keeps the page's size
+#endif
   fit_to_display(width, height);
   SDL_SetWindowSize(w, width, height);
 }

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include <epoxy/gl.h>
+#include "platform/gl_api.h"
 
 namespace platform {
 

@@ -1,13 +1,25 @@
 #include "platform/gl_program.h"
 
-#include <epoxy/gl.h>
+#include <string>
+
+#include "platform/gl_api.h"
 #include <glm/gtc/type_ptr.hpp>
 
 namespace platform {
 
 namespace {
 std::string compile(GLuint shader, const char* source, const char* stage) {
-  glShaderSource(shader, 1, &source, nullptr);
+  std::string text = source;
+#ifdef __EMSCRIPTEN__
+  // WebGL 2 compiles OpenGL ES 3 shaders: the same language with another first line and the
+  // precision stated.
+  const std::string desktop = "#version 330 core";
+  if (text.rfind(desktop, 0) == 0)
+    text = "#version 300 es\nprecision highp float;\nprecision highp int;\nprecision highp sampler2D;" +
+           text.substr(desktop.size());
+#endif
+  const char* final_source = text.c_str();
+  glShaderSource(shader, 1, &final_source, nullptr);
   glCompileShader(shader);
   GLint ok = 0;
   glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);

@@ -1,6 +1,6 @@
 #include "platform/offscreen_view.h"
 
-#include <epoxy/gl.h>
+#include "platform/gl_api.h"
 
 namespace platform {
 

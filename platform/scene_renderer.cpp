@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include <epoxy/gl.h>
+#include "platform/gl_api.h"
 
 #include "engine/services/asset_library.h"
 #include "platform/shader_sources.h"

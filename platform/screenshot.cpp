@@ -5,7 +5,7 @@
 #include <ctime>
 #include <filesystem>
 
-#include <epoxy/gl.h>
+#include "platform/gl_api.h"
 #include <stb_image_write.h>
 
 #include "engine/storage/private_files.h"

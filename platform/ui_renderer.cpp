@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include <epoxy/gl.h>
+#include "platform/gl_api.h"
 
 #include "engine/components/ui_rect.h"
 #include "engine/picture/frame_picture.h"

@@ -107,7 +107,12 @@ bool window_session::pump(engine::world& w) {
   bool focused = true;
   SDL_Event e;
   for (;;) {
+#ifdef __EMSCRIPTEN__
+    // A page must not block: the browser stops calling back while its tab is hidden.
+    const bool got = SDL_PollEvent(&e) != 0;
+#else
     const bool got = focused ? SDL_PollEvent(&e) != 0 : SDL_WaitEvent(&e) != 0;
+#endif
     if (!got) break;
     if (e.type == SDL_QUIT) return false;
     if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
@@ -175,7 +180,12 @@ double seconds_now() {
 }
 
 void sleep_seconds(double s) {
+#ifdef __EMSCRIPTEN__
+  // The browser's frame callback paces the frames; a sleep would only stall the page.
+  (void)s;
+#else
   if (s > 0) std::this_thread::sleep_for(std::chrono::duration<double>(s));
+#endif
 }
 
 }  // namespace platform
