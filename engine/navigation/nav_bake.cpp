@@ -28,6 +28,8 @@ class fnv1a {
   void add(const value_t& v) {
     add(&v, sizeof v);
   }
+  // Counts as 64 bits whatever size_t is, so a 32-bit build (the web page's) gets the same key.
+  void add_count(std::size_t n) { add(static_cast<std::uint64_t>(n)); }
   [[nodiscard]] std::uint64_t value() const { return hash_; }
 
  private:
@@ -43,11 +45,11 @@ std::uint64_t nav_bake_key(const nav_geometry& geometry, const nav_settings& s) 
                             s.agent_height,     s.agent_max_climb,     s.agent_max_slope_degrees,
                             s.snap_half_extents.x, s.snap_half_extents.y, s.snap_half_extents.z};
   h.add(settings, sizeof settings);
-  h.add(geometry.vertices.size());
+  h.add_count(geometry.vertices.size());
   h.add(geometry.vertices.data(), geometry.vertices.size() * sizeof(glm::vec3));
-  h.add(geometry.indices.size());
+  h.add_count(geometry.indices.size());
   h.add(geometry.indices.data(), geometry.indices.size() * sizeof(int));
-  h.add(geometry.solids.size());
+  h.add_count(geometry.solids.size());
   for (const nav_box& b : geometry.solids) {
     const float box[] = {b.centre.x,     b.centre.y,     b.centre.z,     b.rotation.w,  b.rotation.x,
                          b.rotation.y,   b.rotation.z,   b.half_extents.x, b.half_extents.y,

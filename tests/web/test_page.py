@@ -126,7 +126,9 @@ def main():
         code = b.evaluate("Module.sniperExitCode")
         if code != 0:
             failures.append(f"the page's run ended with {code}:\n" + "\n".join(b.console[-20:]))
-        web = json.loads(b.evaluate("Module.sniperReadFile('/dump.json')"))
+        web_text = b.evaluate("Module.sniperReadFile('/dump.json')")
+        open(os.path.join(work, "web.json"), "w").write(web_text)
+        web = json.loads(web_text)
         worst, mismatches = compare(native, web)
         print(f"walkthrough dump: {len(mismatches)} mismatches, largest number difference {worst:.3g}")
         failures += mismatches[:20]
