@@ -16,6 +16,7 @@
 #include "game/mission/campaign_manager.h"
 #include "game/mission/campaign_ui.h"
 #include "game/player/play_time.h"
+#include "game/mission/tagged.h"
 #include "game/state/dan_li.h"
 
 namespace game {
@@ -30,12 +31,6 @@ constexpr float corpse_seen_within = 10.0f;
 constexpr float corpse_seen_from_above_within = 18.0f;
 constexpr const char* alarm_sounded = "警报拉响";
 constexpr const char* time_ran_out = "时间用完";
-
-std::vector<engine::obj_ref> tagged(const engine::scene& s, const char* tag) {
-  std::vector<engine::obj_ref> out;
-  for (engine::object* o : s.find_by_tag(tag)) out.emplace_back(o);
-  return out;
-}
 
 /// A living walker that sees a corpse: the first one it heads for; with one already known, the
 /// count of every corpse in the level, which its own logic weighs.

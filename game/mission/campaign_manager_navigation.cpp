@@ -4,16 +4,13 @@
 
 #include "game/mission/campaign_manager.h"
 #include "game/mission/campaign_ui.h"
+#include "game/mission/first_play_guide.h"
 #include "game/mission/mission_table.h"
 #include "game/state/dan_li.h"
 
 namespace game {
 
 using namespace campaign_ui;
-
-namespace {
-constexpr int guide_length = 7;
-}
 
 void campaign_manager::kai_shi_you_xi_an_xia() {
   // From now on the mission panel is the pause panel.
@@ -37,29 +34,12 @@ void campaign_manager::ji_xu_you_xi() {
   }
   // The very first play shows the guide's first two pages; play stays frozen until it is through.
   show(ren_wu__mian_ban, false);
-  std::vector<engine::obj_ref>& pages = *guide_pages_;
-  int& next = *guide_next_;
-  for (int i = next; i < next + 2; ++i)
-    if (i >= 0 && i < static_cast<int>(pages.size())) show(pages[static_cast<std::size_t>(i)], true);
-  next += 2;
+  first_play_guide::open(*guide_pages_, *guide_next_);
   ++dan_li::you_xi_ci_shu;
 }
 
 void campaign_manager::guide_next_step() {
-  if (!guide_pages_ || !guide_next_) return;
-  std::vector<engine::obj_ref>& pages = *guide_pages_;
-  int& next = *guide_next_;
-  // Only a guide on screen is stepped: the first page stays up for the whole of it.
-  if (next < 1 || pages.empty() || !shown(pages.front())) return;
-  const int length = std::min(guide_length, static_cast<int>(pages.size()));
-  if (next < length) {
-    show(pages[static_cast<std::size_t>(next - 1)], false);
-    show(pages[static_cast<std::size_t>(next)], true);
-    ++next;
-    return;
-  }
-  show(pages.front(), false);
-  show(pages[static_cast<std::size_t>(next - 1)], false);
+  if (!guide_pages_ || !guide_next_ || !first_play_guide::step(*guide_pages_, *guide_next_)) return;
   // The guide lets play begin, unless something else has frozen it meanwhile.
   if (!shown(ren_wu__mian_ban) && !shown(jie_suan_jie_mian) && !shown(ren_wu_shi_bai) && !shown(li_kai_que_ren))
     dan_li::kai_qi_jie_mian_cao_zuo = false;

@@ -42,6 +42,8 @@ std::array<std::string, dan_li::rifle_count> dan_li::ju_ji_qiang_bei_jing{};
 std::array<std::string, dan_li::model_count> dan_li::ju_ji_qiang_MO_XING{};
 std::string dan_li::xiao_yin_kai_huo;
 std::array<int, dan_li::medal_flag_count> dan_li::guan_ka_xun_zhang_shu_liang{};
+std::array<int, dan_li::stand_alone_medal_count> dan_li::te_bie_xing_dong_xun_zhang{};
+std::array<int, dan_li::stand_alone_bands> dan_li::te_bie_xing_dong_tong_guo{};
 
 const std::array<const char*, dan_li::model_count> dan_li::model_paths = {
     "wu_qi/M21",          "wu_qi/85S",          "wu_qi/CS5",
@@ -127,6 +129,8 @@ void dan_li::reset() {
     for (int c = 0; c < 4; ++c) ju_ji_qiang_gou_mai_jia_qian[i][c] = price_rows[i][c];
   }
   guan_ka_xun_zhang_shu_liang.fill(0);
+  te_bie_xing_dong_xun_zhang.fill(0);
+  te_bie_xing_dong_tong_guo.fill(0);
 }
 
 void dan_li::load_assets(const engine::asset_library& assets, engine::log_sink& log) {
@@ -160,6 +164,9 @@ void dan_li::bao_cun_shu_ju() {
     b.set("ju_ji_qiang_huo_de" + std::to_string(i), _ju_ji_qiang_huo_de[i] == 1 ? 1 : 0);
   for (int k = 0; k < medal_flag_count; ++k)
     b.set("guan_ka_xun_zhang_shu_liang_huo_de" + std::to_string(k), guan_ka_xun_zhang_shu_liang[k] == 1 ? 1 : 0);
+  for (int k = 0; k < stand_alone_medal_count; ++k)
+    b.set("te_bie_xing_dong_xun_zhang_huo_de" + std::to_string(k), te_bie_xing_dong_xun_zhang[k] == 1 ? 1 : 0);
+  for (int i = 0; i < stand_alone_bands; ++i) b.set("te_bie_xing_dong_tong_guo" + std::to_string(i), te_bie_xing_dong_tong_guo[i]);
   if (!balance_seal::commit_sealed(b, w->config().data_dir, jin_bi, zhuan_shi, w->log))
     w->log.alert("progress was not saved: the store did not take the batch");
 }
@@ -183,6 +190,11 @@ void dan_li::jia_zai_shu_ju() {
     _ju_ji_qiang_huo_de[i] = s.get("ju_ji_qiang_huo_de" + std::to_string(i), 0) == 1 ? 1 : 0;
   for (int k = 0; k < medal_flag_count; ++k)
     guan_ka_xun_zhang_shu_liang[k] = s.get("guan_ka_xun_zhang_shu_liang_huo_de" + std::to_string(k), 0) == 1 ? 1 : 0;
+  for (int k = 0; k < stand_alone_medal_count; ++k)
+    te_bie_xing_dong_xun_zhang[k] = s.get("te_bie_xing_dong_xun_zhang_huo_de" + std::to_string(k), 0) == 1 ? 1 : 0;
+  for (int i = 0; i < stand_alone_bands; ++i)
+    te_bie_xing_dong_tong_guo[i] =
+        std::clamp(s.get("te_bie_xing_dong_tong_guo" + std::to_string(i), 0), 0, stand_alone_missions_per_band);
   // A value of the wrong kind reads as 0 like a missing one; the player hears once which ones.
   if (const std::vector<std::string> bad = w->store().take_unreadable_keys(); !bad.empty()) {
     std::string keys;
@@ -293,6 +305,8 @@ void dan_li::register_statics(engine::statics_registry& statics) {
       asset_slot(make_static_field("ju_ji_qiang_MO_XING", &ju_ji_qiang_MO_XING)),
       asset_slot(make_static_field("xiao_yin_kai_huo", &xiao_yin_kai_huo)),
       make_static_field("guan_ka_xun_zhang_shu_liang", &guan_ka_xun_zhang_shu_liang),
+      make_static_field("te_bie_xing_dong_xun_zhang", &te_bie_xing_dong_xun_zhang),
+      make_static_field("te_bie_xing_dong_tong_guo", &te_bie_xing_dong_tong_guo),
   });
   statics.add_reset(&dan_li::reset);
   statics.add_check("dan_li", &dan_li::catalogue_problem);

@@ -52,6 +52,15 @@ class dan_li {
   static std::string xiao_yin_kai_huo;
   static std::array<int, medal_flag_count> guan_ka_xun_zhang_shu_liang;
 
+  // The stand-alone missions keep their progress apart from the campaign's, whose level codes they
+  // share: three medal flags for each full mission of each band (3 x (10 x band + place) + task),
+  // and each band's highest opened place, 0 to 10 (10 opens its last code).
+  static constexpr int stand_alone_bands = 3;
+  static constexpr int stand_alone_missions_per_band = 10;
+  static constexpr int stand_alone_medal_count = 3 * stand_alone_missions_per_band * stand_alone_bands;
+  static std::array<int, stand_alone_medal_count> te_bie_xing_dong_xun_zhang;
+  static std::array<int, stand_alone_bands> te_bie_xing_dong_tong_guo;
+
   /// The asset paths of the rifle models, in catalogue order, and of the firing sound.
   static const std::array<const char*, model_count> model_paths;
   static constexpr const char* firing_sound_path = "yin_yue/xiao_yin_kai_huo";

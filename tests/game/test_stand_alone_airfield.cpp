@@ -1,0 +1,93 @@
+// The airfield hands out targets: allies to enemies, enemies to allies, helicopters to allies; and
+// it is the allies' mission: all six alive for the third task, the last one down loses it.
+#include <gtest/gtest.h>
+
+#include "game/characters/ji_chang_guai_wu.h"
+#include "game/characters/you_jun.h"
+#include "game/props/zhi_sheng_ji.h"
+#include "stand_alone_fixture.h"
+
+using game::dan_li;
+using game::GM_ji_chang;
+using stand_alone_test::json;
+using stand_alone_test::mission;
+
+namespace {
+
+json placed(const std::string& name, const char* templ, float x, float z) {
+  return {{"name", name}, {"template", templ}, {"position", {x, 0, z}}};
+}
+
+/// Allies along x = 0, enemies along x = 20, `helicopters` gunships far off.
+json airfield(int allies, int enemies, int helicopters) {
+  json o = json::array();
+  for (int i = 0; i < allies; ++i) o.push_back(placed("ally_" + std::to_string(i), "you_jun", 0.0f, 4.0f * i));
+  for (int i = 0; i < enemies; ++i) o.push_back(placed("enemy_" + std::to_string(i), "ji_chang_guai_wu", 20.0f, 4.0f * i));
+  for (int i = 0; i < helicopters; ++i) o.push_back(placed("gunship_" + std::to_string(i), "zhi_sheng_ji", -80.0f, 40.0f * i));
+  return o;
+}
+
+template <class C>
+engine::object* target_of(mission<GM_ji_chang>& l, const std::string& path) {
+  C* c = l.at(path).get<C>();
+  return c ? c->kai_huo_mu_biao.get() : nullptr;
+}
+
+TEST(AirfieldTargets, TheFirstFrameArmsEverySide) {
+  // Level 29 sends four helicopters' worth of attackers; the level holds two.
+  mission<GM_ji_chang> l(29, {}, airfield(2, 3, 2));
+  for (const char* ally : {"ally_0", "ally_1"}) {
+    engine::object* t = target_of<game::you_jun>(l, ally);
+    ASSERT_NE(t, nullptr) << ally;
+    EXPECT_EQ(t->tag(), "guai_wu");
+  }
+  // Enemy 0 stands nearest to ally 0: the running minimum hands that pair's ally to every enemy.
+  for (const char* enemy : {"enemy_0", "enemy_1", "enemy_2"}) {
+    engine::object* t = target_of<game::ji_chang_guai_wu>(l, enemy);
+    ASSERT_NE(t, nullptr) << enemy;
+    EXPECT_EQ(t->name(), "ally_0");
+  }
+  for (const char* gunship : {"gunship_0/fei_ji", "gunship_1/fei_ji"}) {
+    engine::object* t = target_of<game::zhi_sheng_ji>(l, gunship);
+    ASSERT_NE(t, nullptr) << gunship;
+    EXPECT_EQ(t->tag(), "you_jun");
+  }
+  EXPECT_EQ(l.m->shang_yi_ci_huo_zhe_you_jun, 6);
+}
+
+TEST(AirfieldTargets, NoAllyToGiveLeavesTheEnemiesWithout) {
+  mission<GM_ji_chang> l(26, {}, airfield(0, 2, 1));
+  for (const char* enemy : {"enemy_0", "enemy_1"}) EXPECT_EQ(target_of<game::ji_chang_guai_wu>(l, enemy), nullptr);
+  EXPECT_EQ(target_of<game::zhi_sheng_ji>(l, "gunship_0/fei_ji"), nullptr);
+  EXPECT_FALSE(l.shown("ren_wu_shi_bai"));
+}
+
+TEST(AirfieldAllies, OneLostCostsTheThirdTaskAllLostTheMission) {
+  {
+    mission<GM_ji_chang> l(21);
+    EXPECT_EQ(l.text("ren_wu__mian_ban/ren_wu_3"), "队友全活着");
+    GM_ji_chang::huo_zhe_you_jun = 5;
+    GM_ji_chang::bao_tou_shu = 2;
+    l.win();
+    EXPECT_TRUE(l.shown("jie_suan_jie_mian/gou_2"));
+    EXPECT_FALSE(l.shown("jie_suan_jie_mian/gou_3"));
+    EXPECT_EQ(l.m->wan_cheng_ren_wu_shu, 2);
+  }
+  {
+    mission<GM_ji_chang> l(21);
+    l.win();
+    EXPECT_TRUE(l.shown("jie_suan_jie_mian/gou_3"));
+    EXPECT_EQ(l.text("jie_suan_jie_mian/jie_suan_3"), "队友没有死亡");
+  }
+  {
+    mission<GM_ji_chang> l(21);
+    l.play();
+    GM_ji_chang::huo_zhe_you_jun = 0;
+    l.frames(2);
+    EXPECT_TRUE(dan_li::you_xi_shi_bai);
+    EXPECT_TRUE(l.shown("ren_wu_shi_bai"));
+    EXPECT_EQ(l.text("ren_wu_shi_bai/shuo_ming"), "你的队友全死亡了");
+  }
+}
+
+}  // namespace
