@@ -7,6 +7,7 @@
 #include "game/frontend/rifle_card.h"
 #include "game/frontend/scheme_text.h"
 #include "game/frontend/settings_panel.h"
+#include "game/frontend/te_bie_xing_dong_UI.h"
 
 namespace game {
 
@@ -16,6 +17,7 @@ void register_frontend(engine::class_registry& classes, engine::statics_registry
   classes.add<settings_panel>("settings_panel");
   classes.add<scheme_text>("scheme_text");
   classes.add<rifle_card>("rifle_card");
+  classes.add<te_bie_xing_dong_UI>("te_bie_xing_dong_UI");
   statics.add("jie_mian_UI",
               {engine::make_static_field("kan_wan_guang_gao_huo_de_jiang_li", &jie_mian_UI::kan_wan_guang_gao_huo_de_jiang_li),
                engine::make_static_field("sheng_li_fan_hui_K", &jie_mian_UI::sheng_li_fan_hui_K)});

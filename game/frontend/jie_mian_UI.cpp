@@ -239,11 +239,11 @@ std::string jie_mian_UI::scene_for(int level_code) const {
   return band->scene;
 }
 
-void jie_mian_UI::kai_shi_you_xi() {
+void jie_mian_UI::kai_shi_you_xi() { start_in(scene_for(dan_li::dang_qian_guan_ka)); }
+
+void jie_mian_UI::start_in(const std::string& scene) {
   // 1. One start per visit of the menu, however often the button is pressed.
-  if (!kai_shi_zhi_neng_dian_yi_ci) return;
-  const std::string scene = scene_for(dan_li::dang_qian_guan_ka);
-  if (scene.empty()) return;
+  if (!kai_shi_zhi_neng_dian_yi_ci || scene.empty()) return;
   // 2.
   show(jia_zai_jin_du, true);
   // 3.

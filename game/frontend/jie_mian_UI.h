@@ -113,13 +113,16 @@ class jie_mian_UI : public engine::component_of<jie_mian_UI> {
   static float strip_x_for(int level);
   /// The scene a level code plays in ("" when nothing plays it).
   std::string scene_for(int level_code) const;
+  /// Starts the chosen level code in `scene`, as the start button does (nothing for "").
+  void start_in(const std::string& scene);
+  /// Whether the content holds the scene.
+  bool scene_exists(const std::string& name) const;
 
  private:
   void show_owned_equipped(int rifle);
   void set_buy_button_color(bool owned_not_equipped);
   void show_medal_need(const frontend::rifle_price& price);
   void show_whole_cards();
-  bool scene_exists(const std::string& name) const;
 };
 
 }  // namespace game

@@ -3,6 +3,9 @@
 // its widgets by name.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -10,10 +13,38 @@
 #include "engine/components/ui_widgets.h"
 #include "engine/storage/kv_store.h"
 #include "game/frontend/jie_mian_UI.h"
+#include "game/mission/mission_table.h"
 #include "game/state/dan_li.h"
 #include "game_world_fixture.h"
 
 namespace menu_test {
+
+/// A content folder that is the real one, but of the stand-alone missions' scenes holds only `name`
+/// (none when empty): the shipped one if there is one, else a copy of "Example".
+inline std::filesystem::path content_with_stand_alone_scene(const std::string& name) {
+  namespace fs = std::filesystem;
+  const fs::path real = game_test::content_dir();
+  const fs::path dir = fs::temp_directory_path() / ("sniper-menu-content-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir / "scenes");
+  for (const auto& e : fs::directory_iterator(real))
+    if (e.path().filename() != "scenes") fs::create_directory_symlink(e.path(), dir / e.path().filename());
+  const auto stand_alone = [](const std::string& scene) {
+    for (const game::mission_band& b : game::mission_bands)
+      if (b.kind == game::mission_kind::stand_alone && scene == b.scene) return true;
+    return false;
+  };
+  for (const auto& e : fs::directory_iterator(real / "scenes"))
+    if (!stand_alone(e.path().stem().string())) fs::create_symlink(e.path(), dir / "scenes" / e.path().filename());
+  if (!name.empty()) {
+    const fs::path shipped = real / "scenes" / (name + ".json");
+    if (fs::exists(shipped))
+      fs::create_symlink(shipped, dir / "scenes" / (name + ".json"));
+    else
+      fs::copy_file(real / "scenes" / "Example.json", dir / "scenes" / (name + ".json"));
+  }
+  return dir;
+}
 
 struct menu : game_test::game_world {
   game::jie_mian_UI* ui = nullptr;

@@ -22,32 +22,6 @@ const engine::vec4 locked_tint{0.36f, 0.39f, 0.44f, 1.0f};
 
 std::string frame_parent(menu& m) { return m.at("guan_ka_xuan_zhe_kuang").parent()->name(); }
 
-/// A content folder that is the real one, but of the stand-alone missions' scenes holds only `name`
-/// (none when empty): the shipped one if there is one, else a copy of "Example".
-std::filesystem::path content_with_stand_alone_scene(const std::string& name) {
-  namespace fs = std::filesystem;
-  const fs::path real = game_test::content_dir();
-  const fs::path dir = fs::temp_directory_path() / ("sniper-menu-content-" + std::to_string(::getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir / "scenes");
-  for (const auto& e : fs::directory_iterator(real))
-    if (e.path().filename() != "scenes") fs::create_directory_symlink(e.path(), dir / e.path().filename());
-  const auto stand_alone = [](const std::string& scene) {
-    for (const game::mission_band& b : game::mission_bands)
-      if (b.kind == game::mission_kind::stand_alone && scene == b.scene) return true;
-    return false;
-  };
-  for (const auto& e : fs::directory_iterator(real / "scenes"))
-    if (!stand_alone(e.path().stem().string())) fs::create_symlink(e.path(), dir / "scenes" / e.path().filename());
-  if (!name.empty()) {
-    const fs::path shipped = real / "scenes" / (name + ".json");
-    if (fs::exists(shipped))
-      fs::create_symlink(shipped, dir / "scenes" / (name + ".json"));
-    else
-      fs::copy_file(real / "scenes" / "Example.json", dir / "scenes" / (name + ".json"));
-  }
-  return dir;
-}
 
 TEST(Menu, FirstLaunchSelectsLevelZeroWithNothingEarned) {
   menu m;
@@ -197,7 +171,7 @@ TEST(Menu, SpecialCodesOpenWithProgressAndAreOfferedOnlyWithTheirScene) {
   {
     // Without the stand-alone missions' scenes the menu offers neither code, and a code without a
     // scene starts nothing rather than an empty campaign level.
-    const std::filesystem::path content = content_with_stand_alone_scene("");
+    const std::filesystem::path content = menu_test::content_with_stand_alone_scene("");
     menu m({{"Tong_Guo_Guan_Ka", 25}}, {}, nullptr, content.string());
     EXPECT_FALSE(m.shown("te_shu_guan_ka_100"));
     EXPECT_FALSE(m.shown("te_shu_guan_ka_101"));
@@ -217,7 +191,7 @@ TEST(Menu, SpecialCodesOpenWithProgressAndAreOfferedOnlyWithTheirScene) {
   const game::mission_band* band = game::menu_band(101);
   ASSERT_NE(band, nullptr);
   ASSERT_EQ(band->kind, game::mission_kind::stand_alone);
-  const std::filesystem::path content = content_with_stand_alone_scene(band->scene);
+  const std::filesystem::path content = menu_test::content_with_stand_alone_scene(band->scene);
   menu m({{"Tong_Guo_Guan_Ka", 25}}, {}, nullptr, content.string());
   EXPECT_FALSE(m.shown("te_shu_guan_ka_100"));
   EXPECT_TRUE(m.shown("te_shu_guan_ka_101"));
