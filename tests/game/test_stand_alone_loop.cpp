@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "game/player/UI_wan_jia.h"
+#include "game/props/ju_qing_wen_zi.h"
 #include "stand_alone_fixture.h"
 
 using game::dan_li;
@@ -262,10 +263,16 @@ TEST(StandAloneIntro, TurnsToTheFieldAndHandsTheRifleItsView) {
     mission<GM_he_bian> l(0, [&] { dan_li::shou_ji_dian_nao = touch; });
     EXPECT_EQ(l.m->jie_suan_bu_zhou, 500);
     int frames = 0;
+    std::vector<std::string> captions;
     while (l.m->jie_suan_bu_zhou == 500 && frames < 60 * 60) {
       l.frames(1);
       ++frames;
+      const engine::object* caption = l.m->shi_liju_qing_wen_zi_shi_li_cun_fang.get();
+      const auto* c = caption ? caption->get<game::ju_qing_wen_zi>() : nullptr;
+      if (c && (captions.empty() || captions.back() != c->xian_shi_wen_zi)) captions.push_back(c->xian_shi_wen_zi);
     }
+    // The four lines of the meeting, one after the other, on the captions' layer.
+    EXPECT_EQ(captions, std::vector<std::string>(l.m->guan_ka_1_wen_zi.begin(), l.m->guan_ka_1_wen_zi.end()));
     ASSERT_EQ(l.m->jie_suan_bu_zhou, 0) << "the intro did not end";
     EXPECT_EQ(l.m->na_yi_duan_wen_zi, 0);
     EXPECT_EQ(l.m->guan_ka_bu_zou, 3);
