@@ -37,6 +37,8 @@ constexpr tally_row<V> river[] = {
     {K::death, {T::officer, T::contact, T::street_enemy, T::patrol, T::heavy_soldier}, W::always,
      &V::huo_zhe_guai_wu_shu, -1},
     {K::arrived, {T::contact}, W::always, nullptr, 0, &V::zhong_dong_dao_wei_K},
+    // The escort is lost with the heroine.
+    {K::death, {T::heroine}, W::always, nullptr, 0, &V::nv_zhu_jue_si_wang_K},
 };
 
 constexpr tally_row<V> factory[] = {

@@ -9,7 +9,8 @@
 namespace game {
 
 /// GM_he_bian's rows: hits and headshots on everyone but the airfield's enemies, the enemy sniper's
-/// explosion kill, the deaths of its enemies and the helicopters, the contact's arrival.
+/// explosion kill, the deaths of its enemies and the helicopters, the heroine's fall, the contact's
+/// arrival.
 std::span<const tally_row<single_scene_counter_values>> river_tally_rows();
 /// GM_gong_chang's rows: hits and headshots on the patrols, the patrols' and the enemy sniper's deaths.
 std::span<const tally_row<single_scene_counter_values>> factory_tally_rows();

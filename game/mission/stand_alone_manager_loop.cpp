@@ -103,7 +103,7 @@ void stand_alone_manager::keys() {
 
 bool stand_alone_manager::failing() const {
   const bool alarm = dan_li::bao_jing_K;
-  const bool loss = dan_li::you_xi_shi_bai;
+  const bool loss = dan_li::you_xi_shi_bai || c_.nv_zhu_jue_si_wang_K;
   switch (row_->failure) {
     case stand_alone_failure::alarm: return alarm;
     case stand_alone_failure::loss: return loss;
@@ -115,7 +115,7 @@ bool stand_alone_manager::failing() const {
 void stand_alone_manager::fail() {
   // Told once, by the first cause; what goes wrong behind the panel changes nothing.
   failed_ = true;
-  const bool loss = dan_li::you_xi_shi_bai && row_->failure != stand_alone_failure::alarm;
+  const bool loss = (dan_li::you_xi_shi_bai || c_.nv_zhu_jue_si_wang_K) && row_->failure != stand_alone_failure::alarm;
   write(shi_bai_wen_zi.get(), loss ? rules_.loss_message : rules_.alarm_message);
   show(ren_wu_shi_bai, true);
   show(jie_shu_ji_shi_qi, false);

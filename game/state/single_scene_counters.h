@@ -24,6 +24,8 @@ struct single_scene_counter_values {
   int huo_zhe_you_jun = 0;
   int zhi_sheng_ji_shu_liang = 0;
   bool zhong_dong_dao_wei_K = false;
+  /// The escorted heroine has fallen: the river mission is lost.
+  bool nv_zhu_jue_si_wang_K = false;
 };
 
 /// The copy that belongs to `Manager`, under the static names scenes, dumps and tests know.
@@ -43,6 +45,7 @@ struct single_scene_counters {
   static inline int& huo_zhe_you_jun = values.huo_zhe_you_jun;
   static inline int& zhi_sheng_ji_shu_liang = values.zhi_sheng_ji_shu_liang;
   static inline bool& zhong_dong_dao_wei_K = values.zhong_dong_dao_wei_K;
+  static inline bool& nv_zhu_jue_si_wang_K = values.nv_zhu_jue_si_wang_K;
 
   static void reset() { values = single_scene_counter_values{}; }
   static void register_statics(engine::statics_registry& statics, const std::string& class_name) {
@@ -60,6 +63,7 @@ struct single_scene_counters {
         make_static_field("huo_zhe_you_jun", &values.huo_zhe_you_jun),
         make_static_field("zhi_sheng_ji_shu_liang", &values.zhi_sheng_ji_shu_liang),
         make_static_field("zhong_dong_dao_wei_K", &values.zhong_dong_dao_wei_K),
+        make_static_field("nv_zhu_jue_si_wang_K", &values.nv_zhu_jue_si_wang_K),
     });
     statics.add_reset(&reset);
   }

@@ -125,7 +125,7 @@ std::vector<tally_case> tally_cases() {
       {"an airfield enemy the mission does not wait for", {.kind = K::death, .target = T::airfield_enemy},
        "GM_ji_chang.ji_sha_shu_liang+1 GM_ji_chang.huo_zhe_guai_wu_shu-1"},
       {"an ally", {.kind = K::death, .target = T::ally}, "GM_ji_chang.huo_zhe_you_jun-1"},
-      {"the heroine", {.kind = K::death, .target = T::heroine}, ""},
+      {"the heroine", {.kind = K::death, .target = T::heroine}, "GM_he_bian.nv_zhu_jue_si_wang_K=true"},
       // Accidents, alerts, coins, the contact, the videos.
       {"a guard's accident", {.kind = K::accident, .target = T::guard}, campaign("yi_wai_ji_sha_shu_liang+1")},
       {"the main target's accident", {.kind = K::accident, .target = T::main_target}, campaign("yi_wai_ji_sha_shu_liang+1")},

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "game/player/UI_wan_jia.h"
+#include "game/mission/mission_events.h"
 #include "game/props/ju_qing_wen_zi.h"
 #include "stand_alone_fixture.h"
 
@@ -108,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(Losses, StandAloneLoss, ::testing::ValuesIn(losses),
 TEST(StandAloneSetUp, StartsEveryCounterAgain) {
   mission<GM_he_bian> l(2, [] {
     // What an earlier run left behind, every counter of it.
-    game::single_scene_counters<GM_he_bian>::values = {7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, true};
+    game::single_scene_counters<GM_he_bian>::values = {7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, true, true};
   });
   const auto& c = game::single_scene_counters<GM_he_bian>::values;
   EXPECT_EQ(c.bao_tou_shu, 0);
@@ -287,6 +288,50 @@ TEST(StandAloneIntro, TurnsToTheFieldAndHandsTheRifleItsView) {
     const engine::vec3 in_play = model.local_euler_angles();
     EXPECT_LT(angle_apart(in_play.x, end.x), 0.5f) << (touch ? "touch" : "desktop");
     EXPECT_LT(angle_apart(in_play.y, end.y), 0.5f) << (touch ? "touch" : "desktop");
+  }
+}
+
+}  // namespace
+
+namespace {
+
+using game::mission_event_kind;
+using game::mission_target;
+
+void falls(mission_target who, int times = 1) {
+  for (int i = 0; i < times; ++i)
+    game::mission_events::report(
+        {.kind = mission_event_kind::death, .target = who, .by = {game::shooter::player, 1}, .marked = true});
+}
+
+TEST(StandAloneEvents, TheCharactersFallsDecideTheMission) {
+  // The factory's patrols and its sniper make up its goal.
+  {
+    mission<GM_gong_chang> l(11);
+    l.play();
+    falls(mission_target::patrol, 2);
+    falls(mission_target::enemy_sniper);
+    EXPECT_EQ(GM_gong_chang::ji_sha_shu_liang, 3);
+    l.seconds(4.2f);
+    EXPECT_EQ(l.m->jie_suan_bu_zhou, 2);
+  }
+  // The heroine's fall loses the escort.
+  {
+    mission<GM_he_bian> l(4);
+    l.play();
+    falls(mission_target::heroine);
+    l.frames(1);
+    EXPECT_EQ(l.text("ren_wu_shi_bai/shuo_ming"), "女主角死亡");
+  }
+  // Six allies down lose the airfield; the airfield's enemies count toward its goal.
+  {
+    mission<GM_ji_chang> l(20);
+    l.play();
+    falls(mission_target::airfield_enemy, 3);
+    EXPECT_EQ(GM_ji_chang::ji_sha_jie_shu_shu_liang, 1);
+    falls(mission_target::ally, 6);
+    l.frames(2);
+    EXPECT_EQ(l.text("ren_wu_shi_bai/shuo_ming"), "你的队友全死亡了");
   }
 }
 
