@@ -30,6 +30,7 @@ enum class tally_when {
   always,
   head,           // bone 1
   head_standing,  // bone 1 on a target not yet down
+  standing,       // any bone on a target not yet down
   moving,         // the target was on the move
   moving_head,    // bone 1 on a target on the move
   explosion,      // bone 5
@@ -69,6 +70,7 @@ class mission_tally final : public mission_listener {
       case tally_when::always: return true;
       case tally_when::head: return e.bone == 1;
       case tally_when::head_standing: return e.bone == 1 && !e.on_corpse;
+      case tally_when::standing: return !e.on_corpse;
       case tally_when::moving: return e.moving;
       case tally_when::moving_head: return e.bone == 1 && e.moving;
       case tally_when::explosion: return e.bone == 5;

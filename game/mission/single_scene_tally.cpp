@@ -9,11 +9,11 @@ using K = mission_event_kind;
 using T = mission_target;
 using W = tally_when;
 
-// Whom each mission's hit counts take: the river mission everyone it fields, the factory its patrols,
-// the airfield its own enemies.
+// Whom each mission's hit counts take: the river mission everyone it fields, the factory its patrols
+// and its snipers, the airfield its own enemies.
 constexpr target_set river_hits{T::patrol,       T::enemy_sniper, T::officer, T::heroine,
                                 T::street_enemy, T::ally,         T::contact, T::heavy_soldier};
-constexpr target_set factory_hits{T::patrol};
+constexpr target_set factory_hits{T::patrol, T::enemy_sniper};
 constexpr target_set airfield_hits{T::airfield_enemy};
 
 // Deaths. The river mission's officer and contact each count as a main target down; its patrols and
@@ -44,7 +44,10 @@ constexpr tally_row<V> river[] = {
 constexpr tally_row<V> factory[] = {
     {K::shot_fired, target_set::any(), W::always, &V::kai_qiang_shu},
     {K::hit, factory_hits, W::head_standing, &V::bao_tou_shu},
-    {K::hit, factory_hits, W::always, &V::ji_zhong_shu},
+    // A sniper's corpse still takes bullets (its zone has no dead-owner guard), but in the factory a
+    // dead sniper is done: more rounds into it count no hit there.
+    {K::hit, {T::patrol}, W::always, &V::ji_zhong_shu},
+    {K::hit, {T::enemy_sniper}, W::standing, &V::ji_zhong_shu},
     {K::death, {T::enemy_sniper, T::patrol}, W::always, &V::ji_sha_shu_liang},
     {K::death, {T::enemy_sniper}, W::always, &V::ji_sha_jie_shu_shu_liang, -1},
     {K::death, {T::patrol}, W::marked, &V::ji_sha_jie_shu_shu_liang, -1},

@@ -66,7 +66,8 @@ const count_row count_rows[] = {
     // The campaign's zones count no hits, only kills.
     {all_zones[3], "", "", {}},
     {all_zones[4], "", "", {}},
-    {all_zones[5], HB_head, HB_body, {1, 2, 3, 4, 5}},
+    // The enemy sniper fights in the river and in the factory.
+    {all_zones[5], HB_GC_head, HB_GC_body, {1, 2, 3, 4, 5}},
     {all_zones[6], HB_head, HB_body, {1, 2, 3, 4, 5}},
     {all_zones[7], HB_head, HB_body, {1, 2, 3, 4, 5}},
     {all_zones[8], HB_head, HB_body, {1, 2, 3, 4, 5}},
@@ -141,10 +142,10 @@ std::vector<kill_row> kill_rows() {
       {"guard, chest", all_zones[4], 2, 80, moving, {}, ""},
       {"guard left at 1 lives", all_zones[4], 1, 100, {}, {}, ""},
       // Enemy sniper: down at 1 already; an explosion kill counts as such.
-      {"sniper blown up", all_zones[5], 5, 99, {}, {}, HB + " GM_he_bian.bao_zha_ji_sha_de_feng+1 " + camera},
-      {"sniper shot in the chest", all_zones[5], 2, 81, {}, {}, HB + " " + camera},
-      {"sniper, head, mission goes on", all_zones[5], 1, 99, {}, goal_2, HBh},
-      {"sniper left at 2 lives", all_zones[5], 2, 82, {}, {}, HB},
+      {"sniper blown up", all_zones[5], 5, 99, {}, {}, HB_GC_kill_body + " GM_he_bian.bao_zha_ji_sha_de_feng+1 " + camera},
+      {"sniper shot in the chest", all_zones[5], 2, 81, {}, {}, HB_GC_kill_body + " " + camera},
+      {"sniper, head, mission goes on", all_zones[5], 1, 99, {}, goal_2, HB_GC_kill_head},
+      {"sniper left at 2 lives", all_zones[5], 2, 82, {}, {}, HB_GC_kill_body},
       // Officer and contact: the deciding kill is shown, an explosion's only for the officer.
       {"officer, head", all_zones[6], 1, 99, {}, {}, HBh + " " + camera},
       {"officer blown up", all_zones[6], 5, 99, {}, {}, HB + " " + camera},
@@ -251,8 +252,9 @@ TEST(HitZoneKilledOnce, AGuardKilledByAHeadshotIsCountedOnceWhateverHitsItNext) 
 TEST(HitZoneKilledOnce, ASnipersCorpseStillTakesBulletsButItsKillIsCountedAndShownOnce) {
   one_character c("ju_ji_shou", "ju_ji_guai_wu_gu_tou", 5, std::nullopt, /*bone_2=*/1);
   c.set_hp(50);
-  EXPECT_EQ(c.hit(99), sorted(std::string(HB_body) + " GM_he_bian.bao_zha_ji_sha_de_feng+1 " + camera));
-  // The rifle has closed the bullet camera again when the next bullet comes.
+  EXPECT_EQ(c.hit(99), sorted(std::string(HB_GC_body) + " GM_he_bian.bao_zha_ji_sha_de_feng+1 " + camera));
+  // The rifle has closed the bullet camera again when the next bullet comes. The river still counts
+  // hits on the corpse; in the factory a sniper down is done with.
   game::dan_li::kai_qi_jie_mian_cao_zuo = false;
   game::UI_wan_jia::ji_sha_shi_ke_K = false;
   EXPECT_EQ(c.hit(99), sorted(HB_body));
