@@ -6,10 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -18,11 +15,15 @@
 
 #include "engine/storage/kv_store.h"
 #include "game/mission/mission_table.h"
+#include "walkthrough_run.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
+using walkthrough_run::number_after;
+using walkthrough_run::run_result;
+using walkthrough_run::ui_text;
 
 struct walkthrough {
   int level = 0;
@@ -47,47 +48,16 @@ std::vector<walkthrough> walkthroughs() {
   return out;
 }
 
-/// The frame of the script's last line, and the frame of its direct claim (-1 if it never claims).
-std::pair<int, int> script_frames(const fs::path& script) {
-  std::ifstream in(script);
-  std::string line;
-  int last = 0, claim = -1;
-  while (std::getline(in, line)) {
-    const json j = json::parse(line, nullptr, false);
-    if (!j.is_object() || !j.contains("frame") || !j["frame"].is_number_integer()) continue;
-    last = std::max(last, j["frame"].get<int>());
-    if (j.value("press", "") == "zhi_jie_ling_qu_an_niu") claim = j["frame"].get<int>();
-  }
-  return {last, claim};
-}
-
-struct run_result {
-  json dump;
-  fs::path data;
-};
-
 /// The level played headless for `frames` frames as a player who has just unlocked it, with rifle 0
 /// at upgrade level 1, on a fresh data directory under `dir`.
 run_result play(const walkthrough& w, int frames, const fs::path& dir) {
   const game::mission_band* band = game::campaign_band(w.level);
   EXPECT_NE(band, nullptr) << "level " << w.level << " is in no campaign";
   const std::string scene = band ? band->scene : "";
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  const std::string sniper = std::string(SNIPER_BINARY_DIR) + "/app/sniper";
-  const std::string cmd = "'" + sniper + "' --headless --scene " + scene + " --level " + std::to_string(w.level) +
-                          " --set dan_li.tong_guo_guan_ka=" + std::to_string(w.level) +
-                          " --set 'dan_li.ju_ji_qiang_shu_xing[0][6]=1' --script '" +
-                          w.file.string() + "' --frames " + std::to_string(frames) + " --data-dir '" +
-                          (dir / "data").string() + "' --dump-state '" + (dir / "dump.json").string() + "' 2>'" +
-                          (dir / "err.txt").string() + "'";
-  EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
-  std::ifstream err_in(dir / "err.txt");
-  std::stringstream err;
-  err << err_in.rdbuf();
-  EXPECT_EQ(err.str(), "");
-  std::ifstream dump_in(dir / "dump.json");
-  return {json::parse(dump_in, nullptr, false), dir / "data"};
+  return walkthrough_run::play("--scene " + scene + " --level " + std::to_string(w.level) +
+                                   " --set dan_li.tong_guo_guan_ka=" + std::to_string(w.level) +
+                                   " --set 'dan_li.ju_ji_qiang_shu_xing[0][6]=1'",
+                               w.file, frames, dir);
 }
 
 class Walkthrough : public ::testing::TestWithParam<walkthrough> {};
@@ -112,26 +82,13 @@ const std::vector<std::pair<std::string, std::string>> score_lines = {
     {"wan_cheng_ren_wu_shu_de_fen", "完成任务数量得分:"},
 };
 
-/// The text of the UI object at that path in the dump, or "" with a failure.
-std::string ui_text(const json& dump, const std::string& path) {
-  for (const auto& u : dump["ui"])
-    if (u["path"] == path) return u.value("text", "");
-  ADD_FAILURE() << "no UI object " << path;
-  return "";
-}
-
-int number_after(const std::string& text, const std::string& label) {
-  EXPECT_EQ(text.rfind(label, 0), 0u) << text << " should start with " << label;
-  return std::stoi(text.substr(std::min(label.size(), text.size())));
-}
-
 TEST_P(Walkthrough, WinsItsLevelWithAllThreeMedals) {
   const walkthrough w = GetParam();
   const game::mission_band* band = game::campaign_band(w.level);
   ASSERT_NE(band, nullptr) << "level " << w.level << " is in no campaign";
   const std::string manager = band->manager;
   const bool first = manager == "GM_HB";
-  const auto [last, claim] = script_frames(w.file);
+  const auto [last, claim] = walkthrough_run::script_frames(w.file, "zhi_jie_ling_qu_an_niu");
   ASSERT_GE(claim, 0) << "the walkthrough never presses zhi_jie_ling_qu_an_niu";
   const fs::path dir = fs::temp_directory_path() /
                        ("sniper-walkthrough-" + std::to_string(::getpid()) + "-" + std::to_string(w.level));
