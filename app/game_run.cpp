@@ -10,7 +10,7 @@
 #include "app/error_line.h"
 #include "app/run_flags.h"
 #include "app/start_flags.h"
-#include "engine/core/world.h"
+#include "engine/scene/world.h"
 #include "engine/runner/run_loop.h"
 #include "engine/runner/state_dump.h"
 #include "engine/services/content_location.h"

@@ -7,7 +7,7 @@
 
 #include "app/error_line.h"
 #include "app/game_runtime.h"
-#include "engine/core/world.h"
+#include "engine/scene/world.h"
 #include "engine/runner/run_loop.h"
 #include "engine/runner/script.h"
 #include "engine/storage/data_folder_lock.h"

@@ -6,7 +6,7 @@
 #include "app/game_runtime.h"
 #include "app/run_flags.h"
 #include "app/start_flags.h"
-#include "engine/core/world.h"
+#include "engine/scene/world.h"
 #include "engine/runner/null_presenter.h"
 #include "engine/runner/script_input.h"
 

@@ -14,7 +14,7 @@
 #include "app/game_runtime.h"
 #include "app/run_flags.h"
 #include "app/start_flags.h"
-#include "engine/core/world.h"
+#include "engine/scene/world.h"
 #include "engine/picture/picture_builder.h"
 #include "engine/runner/input_source.h"
 #include "engine/runner/presenter.h"

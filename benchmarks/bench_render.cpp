@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/components/engine_classes.h"
-#include "engine/core/world.h"
+#include "engine/scene/world.h"
 #include "engine/demo/demo_classes.h"
 #include "engine/picture/picture_builder.h"
 #include "platform/window_session.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/components/engine_classes.h"
-#include "engine/core/world.h"
+#include "engine/scene/world.h"
 #include "engine/demo/demo_classes.h"
 #include "engine/scene/scene_builder.h"
 #include "engine/scene/scene_document.h"

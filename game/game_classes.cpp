@@ -1,6 +1,6 @@
 #include "game/game_classes.h"
 
-#include "engine/core/world.h"
+#include "engine/scene/world.h"
 #include "game/ads/ad_classes.h"
 #include "game/ads/ad_settings.h"
 #include "game/characters/character_classes.h"

@@ -2,8 +2,8 @@
 
 #include <SDL.h>
 
-#include "engine/components/ui_rect.h"
-#include "engine/core/world.h"
+#include "engine/scene/ui_rect.h"
+#include "engine/scene/world.h"
 
 namespace platform {
 

@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <limits>
 
-#include "engine/components/ui_rect.h"
+#include "engine/scene/ui_rect.h"
 
 namespace platform {
 

@@ -6,7 +6,7 @@
 
 #include "platform/gl_api.h"
 
-#include "engine/components/ui_rect.h"
+#include "engine/scene/ui_rect.h"
 #include "engine/picture/frame_picture.h"
 #include "platform/menu_pictures.h"
 #include "platform/utf8.h"

@@ -9,8 +9,8 @@
 
 #include <SDL.h>
 
-#include "engine/components/ui_rect.h"
-#include "engine/core/world.h"
+#include "engine/scene/ui_rect.h"
+#include "engine/scene/world.h"
 #include "platform/audio_output.h"
 #include "platform/font_atlas.h"
 #include "platform/safe_area.h"

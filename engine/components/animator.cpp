@@ -5,8 +5,8 @@
 #include "engine/animation/clip.h"
 #include "engine/core/messages.h"
 #include "engine/core/object.h"
-#include "engine/core/scene.h"
-#include "engine/core/world.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/world.h"
 
 namespace engine {
 

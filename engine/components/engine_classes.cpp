@@ -2,14 +2,14 @@
 
 #include "engine/components/animator.h"
 #include "engine/components/audio_source.h"
-#include "engine/components/camera.h"
-#include "engine/components/collider.h"
+#include "engine/scene/camera.h"
+#include "engine/scene/collider.h"
 #include "engine/components/environment.h"
 #include "engine/components/nav_agent.h"
 #include "engine/components/particle_emitter.h"
 #include "engine/components/rigid_body.h"
-#include "engine/components/ui_rect.h"
-#include "engine/components/ui_widgets.h"
+#include "engine/scene/ui_rect.h"
+#include "engine/scene/ui_widgets.h"
 #include "engine/components/visual.h"
 #include "engine/core/class_info.h"
 

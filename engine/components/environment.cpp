@@ -3,7 +3,7 @@
 #include <cmath>
 #include <sstream>
 
-#include "engine/core/scene.h"
+#include "engine/scene/scene.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #include "engine/components/nav_agent.h"
 
 #include "engine/core/object.h"
-#include "engine/core/scene.h"
+#include "engine/scene/scene.h"
 #include "engine/navigation/nav_agents.h"
 
 namespace engine {

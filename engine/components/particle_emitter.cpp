@@ -1,7 +1,7 @@
 #include "engine/components/particle_emitter.h"
 
 #include "engine/core/object.h"
-#include "engine/core/scene.h"
+#include "engine/scene/scene.h"
 
 namespace engine {
 

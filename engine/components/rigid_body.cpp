@@ -1,9 +1,9 @@
 #include "engine/components/rigid_body.h"
 
-#include "engine/components/collider.h"
+#include "engine/scene/collider.h"
 #include "engine/core/object.h"
-#include "engine/core/scene.h"
-#include "engine/core/world.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/world.h"
 #include "engine/physics/physics_world.h"
 
 namespace engine {

@@ -3,8 +3,6 @@
 #include <charconv>
 
 #include "engine/core/object.h"
-#include "engine/core/scene.h"
-#include "engine/core/world.h"
 
 namespace engine {
 
@@ -21,9 +19,8 @@ int deliver_impl(object& target, std::string_view name, bool with_int, int argum
   }
   // A message nobody hears is most often a typo in content or code: say so, once.
   if (count == 0)
-    target.owner_scene().owning_world().log.warn_once("message \"" + std::string(name) + "\"" +
-                                                      (with_int ? " with a number" : "") + " to \"" + target.path() +
-                                                      "\": no component there takes it");
+    target.host().warn_once("message \"" + std::string(name) + "\"" + (with_int ? " with a number" : "") + " to \"" +
+                            target.path() + "\": no component there takes it");
   return count;
 }
 }  // namespace

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/scene.h"
-
 namespace engine {
 
 obj_ref::obj_ref(object* o) {
@@ -26,9 +24,10 @@ component* find_component(object* o, const std::type_info& type) {
 }
 
 scene& component::owner_scene() const { return owner_->owner_scene(); }
-engine::world& component::world() const { return owner_->owner_scene().owning_world(); }
+engine::world& component::world() const { return *owner_->world_; }
 
-object::object(scene& owner, std::uint64_t id, std::string name) : scene_(&owner), id_(id), name_(std::move(name)) {}
+object::object(object_host& host, std::uint64_t id, std::string name)
+    : host_(&host), scene_(&host.host_scene()), world_(&host.host_world()), id_(id), name_(std::move(name)) {}
 
 object::~object() = default;
 
@@ -124,7 +123,7 @@ void object::add_component(std::unique_ptr<component> c) {
   c->owner_ = this;
   component* raw = c.get();
   components_.push_back(std::move(c));
-  scene_->on_component_added(*raw);
+  host_->on_component_added(*raw);
 }
 
 component* object::get(std::string_view class_name) const {

@@ -14,10 +14,26 @@
 namespace engine {
 
 class scene;
+class world;
+
+/// What an object needs of the scene that holds it. The scene is the one kind of host; through this
+/// the object model sits below the scene and knows it only by name.
+class object_host {
+ public:
+  virtual scene& host_scene() = 0;
+  virtual engine::world& host_world() = 0;
+  /// A component was added to one of the host's objects: it waits for its attach and set-up.
+  virtual void on_component_added(component& c) = 0;
+  /// Says a problem once, in the log of the host's world.
+  virtual void warn_once(const std::string& line) = 0;
+
+ protected:
+  ~object_host() = default;
+};
 
 class object : public std::enable_shared_from_this<object> {
  public:
-  object(scene& owner, std::uint64_t id, std::string name);
+  object(object_host& host, std::uint64_t id, std::string name);
   object(const object&) = delete;
   object& operator=(const object&) = delete;
   ~object();
@@ -34,6 +50,7 @@ class object : public std::enable_shared_from_this<object> {
   bool active() const;
   bool destroyed() const { return destroyed_; }
   scene& owner_scene() const { return *scene_; }
+  object_host& host() const { return *host_; }
   /// "parent/child/name" from the scene's root.
   std::string path() const;
 
@@ -102,8 +119,11 @@ class object : public std::enable_shared_from_this<object> {
 
  private:
   friend class scene;
+  friend class component;
   void touch();
+  object_host* host_;
   scene* scene_;
+  engine::world* world_;
   std::uint64_t id_;
   std::string name_;
   std::string tag_;

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/components/ui_rect.h"
+#include "engine/scene/ui_rect.h"
 #include "engine/core/object.h"
 
 namespace engine {

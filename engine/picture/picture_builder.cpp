@@ -7,15 +7,15 @@
 
 #include "engine/components/animator.h"
 #include "engine/components/audio_source.h"
-#include "engine/components/camera.h"
-#include "engine/components/collider.h"
+#include "engine/scene/camera.h"
+#include "engine/scene/collider.h"
 #include "engine/components/particle_emitter.h"
-#include "engine/components/ui_rect.h"
-#include "engine/components/ui_widgets.h"
+#include "engine/scene/ui_rect.h"
+#include "engine/scene/ui_widgets.h"
 #include "engine/components/visual.h"
 #include "engine/core/object.h"
-#include "engine/core/scene.h"
-#include "engine/core/world.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/world.h"
 
 namespace engine {
 

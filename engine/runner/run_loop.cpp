@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
-#include "engine/core/world.h"
+#include "engine/scene/world.h"
 #include "engine/runner/input_source.h"
 #include "engine/runner/presenter.h"
 

@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/world.h"
+#include "engine/scene/world.h"
 
 namespace engine {
 

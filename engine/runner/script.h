@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/input_dispatch.h"
-#include "engine/core/screen_point.h"
+#include "engine/scene/input_dispatch.h"
+#include "engine/scene/screen_point.h"
 #include "engine/services/input_event.h"
 
 namespace engine {

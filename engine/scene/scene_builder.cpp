@@ -4,7 +4,7 @@
 
 #include "engine/core/class_info.h"
 #include "engine/core/object.h"
-#include "engine/core/scene.h"
+#include "engine/scene/scene.h"
 
 namespace engine {
 

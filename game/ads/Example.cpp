@@ -8,8 +8,8 @@
 
 #include "engine/core/field.h"
 #include "engine/core/object.h"
-#include "engine/core/scene.h"
-#include "engine/core/world.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/world.h"
 #include "engine/services/statics_registry.h"
 #include "game/ads/ad_loader.h"
 #include "game/ads/ad_request.h"

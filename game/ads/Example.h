@@ -12,7 +12,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/components/ui_widgets.h"
+#include "engine/scene/ui_widgets.h"
 #include "engine/core/component.h"
 #include "engine/core/object_ref.h"
 #include "game/ads/ad_mailbox.h"

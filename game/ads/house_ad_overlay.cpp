@@ -4,9 +4,9 @@
 #include <cmath>
 #include <string>
 
-#include "engine/components/ui_rect.h"
+#include "engine/scene/ui_rect.h"
 #include "engine/core/object.h"
-#include "engine/core/world.h"
+#include "engine/scene/world.h"
 #include "game/ads/house_ad_video.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 // content (the overlay group); it tells its video what the player did.
 #include <memory>
 
-#include "engine/components/ui_widgets.h"
+#include "engine/scene/ui_widgets.h"
 #include "engine/core/component.h"
 #include "engine/core/object_ref.h"
 

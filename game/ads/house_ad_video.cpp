@@ -1,8 +1,8 @@
 #include "game/ads/house_ad_video.h"
 
 #include "engine/core/object.h"
-#include "engine/core/scene.h"
-#include "engine/core/world.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/world.h"
 #include "game/ads/house_ad_overlay.h"
 #include "game/ads/house_ad_service.h"
 #include "game/ads/reward_interaction_listener.h"

@@ -1,7 +1,7 @@
 #include "game/characters/campaign_targets.h"
 
 #include "engine/core/object.h"
-#include "engine/core/scene.h"
+#include "engine/scene/scene.h"
 #include "game/characters/TU_guai_wu__zhu_yao_mu_biao.h"
 #include "game/characters/jing_wei.h"
 #include "game/state/dan_li.h"

@@ -13,7 +13,7 @@
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/core/object_ref.h"
-#include "engine/core/world.h"
+#include "engine/scene/world.h"
 #include "game/characters/character_motion.h"
 #include "game/characters/health_by_level.h"
 #include "game/mission/mission_events.h"

@@ -3,7 +3,7 @@
 #include "engine/core/object.h"  // the component references' constructor
 #include "engine/components/animator.h"
 #include "engine/components/audio_source.h"
-#include "engine/core/world.h"
+#include "engine/scene/world.h"
 #include "game/characters/character_motion.h"
 #include "game/characters/health_by_level.h"
 #include "game/mission/mission_events.h"

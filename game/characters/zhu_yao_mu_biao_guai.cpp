@@ -4,7 +4,7 @@
 #include "engine/components/audio_source.h"
 #include "engine/components/nav_agent.h"
 #include "engine/core/object.h"
-#include "engine/core/world.h"
+#include "engine/scene/world.h"
 #include "game/characters/character_motion.h"
 #include "game/mission/mission_answers.h"
 #include "game/mission/mission_events.h"

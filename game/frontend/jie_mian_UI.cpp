@@ -6,8 +6,8 @@
 
 #include "engine/core/messages.h"
 #include "engine/core/object.h"
-#include "engine/core/scene.h"
-#include "engine/core/world.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/world.h"
 #include "game/frontend/jie_mian_guan_ka_dian_ji.h"
 #include "game/frontend/widget_helpers.h"
 #include "game/mission/mission_table.h"

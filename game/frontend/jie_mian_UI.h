@@ -7,8 +7,8 @@
 
 #include "engine/components/audio_source.h"
 #include "engine/components/particle_emitter.h"
-#include "engine/components/ui_rect.h"
-#include "engine/components/ui_widgets.h"
+#include "engine/scene/ui_rect.h"
+#include "engine/scene/ui_widgets.h"
 #include "engine/core/component.h"
 #include "engine/core/object_ref.h"
 #include "game/frontend/rifle_price.h"

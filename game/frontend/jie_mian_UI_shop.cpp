@@ -5,7 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/object.h"
-#include "engine/core/world.h"
+#include "engine/scene/world.h"
 #include "game/frontend/jie_mian_UI.h"
 #include "game/frontend/rifle_price.h"
 #include "game/frontend/widget_helpers.h"

@@ -1,6 +1,6 @@
 #include "game/frontend/jie_mian_guan_ka_dian_ji.h"
 
-#include "engine/core/world.h"
+#include "engine/scene/world.h"
 #include "game/mission/mission_table.h"
 #include "game/state/dan_li.h"
 

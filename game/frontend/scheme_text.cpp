@@ -1,6 +1,6 @@
 #include "game/frontend/scheme_text.h"
 
-#include "engine/components/ui_widgets.h"
+#include "engine/scene/ui_widgets.h"
 #include "engine/core/object.h"
 #include "game/state/dan_li.h"
 

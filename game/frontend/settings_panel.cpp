@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/core/object.h"
-#include "engine/core/world.h"
+#include "engine/scene/world.h"
 #include "engine/services/settings_store.h"
 #include "game/frontend/widget_helpers.h"
 #include "game/state/dan_li.h"

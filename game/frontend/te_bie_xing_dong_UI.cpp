@@ -1,8 +1,8 @@
 #include "game/frontend/te_bie_xing_dong_UI.h"
 
 #include "engine/core/object.h"
-#include "engine/core/scene.h"
-#include "engine/core/world.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/world.h"
 #include "game/frontend/jie_mian_UI.h"
 #include "game/frontend/widget_helpers.h"
 #include "game/mission/stand_alone_progress.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Small helpers of the menu's panels: showing parts that may be missing, and moving a widget onto
 // another one, as the selection frames do.
-#include "engine/components/ui_rect.h"
+#include "engine/scene/ui_rect.h"
 #include "engine/core/object.h"
 
 namespace game::frontend {

@@ -1,7 +1,7 @@
 #include "game/mission/GM_YS.h"
 
 #include "engine/components/audio_source.h"
-#include "engine/components/ui_widgets.h"
+#include "engine/scene/ui_widgets.h"
 #include "engine/core/object.h"
 
 namespace game {

@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "engine/components/audio_source.h"
-#include "engine/components/ui_rect.h"
+#include "engine/scene/ui_rect.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
-#include "engine/core/scene.h"
-#include "engine/core/world.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/world.h"
 #include "game/characters/xun_luo_guai_wu.h"
 #include "game/characters/zhong_jia_bing.h"
 #include "game/mission/GM_he_bian.h"

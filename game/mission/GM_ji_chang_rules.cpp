@@ -1,7 +1,7 @@
 #include "game/mission/GM_ji_chang.h"
 
 #include "engine/components/audio_source.h"
-#include "engine/components/ui_widgets.h"
+#include "engine/scene/ui_widgets.h"
 #include "engine/core/object.h"
 #include "game/player/UI_wan_jia.h"
 

@@ -4,8 +4,8 @@
 #include <limits>
 
 #include "engine/core/object.h"
-#include "engine/core/scene.h"
-#include "engine/core/world.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/world.h"
 #include "game/characters/ji_chang_guai_wu.h"
 #include "game/characters/you_jun.h"
 #include "game/mission/GM_ji_chang.h"

@@ -4,10 +4,10 @@
 // point at the controls. With the scope up the task list gives way to the scope's black, and the
 // clock keeps only its figures there: the time left matters at every moment of an aim, the tasks
 // between shots. The pause button is a touch control; the desktop scheme pauses with Escape.
-#include "engine/components/ui_widgets.h"
+#include "engine/scene/ui_widgets.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
-#include "engine/core/scene.h"
+#include "engine/scene/scene.h"
 #include "game/mission/campaign_manager.h"
 #include "game/mission/campaign_ui.h"
 #include "game/player/UI_wan_jia.h"

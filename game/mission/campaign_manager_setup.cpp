@@ -4,8 +4,8 @@
 
 #include "engine/components/audio_source.h"
 #include "engine/core/component.h"
-#include "engine/core/scene.h"
-#include "engine/core/world.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/world.h"
 #include "game/mission/campaign_ui.h"
 #include "game/mission/level_group.h"
 #include "game/state/dan_li.h"

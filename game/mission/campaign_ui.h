@@ -4,7 +4,7 @@
 // of the picture, never the run.
 #include <string>
 
-#include "engine/components/ui_widgets.h"
+#include "engine/scene/ui_widgets.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/core/object_ref.h"

@@ -4,7 +4,7 @@
 
 #include "engine/core/object.h"
 #include "engine/core/object_ref.h"
-#include "engine/core/scene.h"
+#include "engine/scene/scene.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "engine/core/object.h"
-#include "engine/core/world.h"
+#include "engine/scene/world.h"
 #include "game/player/UI_wan_jia.h"
 #include "game/player/rig_parts.h"
 #include "game/state/dan_li.h"

@@ -9,9 +9,9 @@
 
 #include "engine/components/animator.h"
 #include "engine/components/audio_source.h"
-#include "engine/components/camera.h"
+#include "engine/scene/camera.h"
 #include "engine/core/object.h"
-#include "engine/core/scene.h"
+#include "engine/scene/scene.h"
 #include "game/player/UI_wan_jia.h"
 #include "game/player/ju_ji_dong_hua_jie_shu.h"
 #include "game/player/rig_parts.h"

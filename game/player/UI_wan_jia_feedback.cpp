@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/components/ui_widgets.h"
+#include "engine/scene/ui_widgets.h"
 #include "engine/core/object.h"
 #include "game/mission/mission_answers.h"
 #include "game/player/UI_wan_jia.h"

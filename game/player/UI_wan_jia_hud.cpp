@@ -3,10 +3,10 @@
 // scope is up, and the whole HUD hidden while a panel covers play.
 #include <cstdio>
 
-#include "engine/components/ui_rect.h"
-#include "engine/components/ui_widgets.h"
+#include "engine/scene/ui_rect.h"
+#include "engine/scene/ui_widgets.h"
 #include "engine/core/object.h"
-#include "engine/core/world.h"
+#include "engine/scene/world.h"
 #include "game/player/UI_wan_jia.h"
 #include "game/player/rig_parts.h"
 #include "game/state/dan_li.h"

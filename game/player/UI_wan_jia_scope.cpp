@@ -2,9 +2,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/components/camera.h"
+#include "engine/scene/camera.h"
 #include "engine/core/object.h"
-#include "engine/core/world.h"
+#include "engine/scene/world.h"
 #include "game/player/UI_wan_jia.h"
 #include "game/player/rig_parts.h"
 #include "game/state/dan_li.h"

@@ -1,8 +1,8 @@
 #include "game/player/player_classes.h"
 
 #include "engine/core/field.h"
-#include "engine/core/scene.h"
-#include "engine/core/world.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/world.h"
 #include "game/game_classes.h"
 #include "game/player/UI_wan_jia.h"
 #include "game/player/ju_ji_dong_hua_jie_shu.h"

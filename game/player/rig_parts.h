@@ -5,7 +5,7 @@
 
 #include "engine/components/audio_source.h"
 #include "engine/components/particle_emitter.h"
-#include "engine/components/ui_rect.h"
+#include "engine/scene/ui_rect.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/core/object_ref.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/math.h"
-#include "engine/core/world.h"
+#include "engine/scene/world.h"
 #include "engine/services/label_sink.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "game/props/che.h"
 
 #include "engine/core/object.h"
-#include "engine/core/scene.h"
+#include "engine/scene/scene.h"
 #include "game/characters/campaign_targets.h"
 #include "game/state/dan_li.h"
 

@@ -1,8 +1,8 @@
 #include "game/props/dian_xiang.h"
 
 #include "engine/core/object.h"
-#include "engine/core/scene.h"
-#include "engine/core/world.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/world.h"
 #include "game/props/prop_effects.h"
 #include "game/characters/campaign_targets.h"
 #include "game/state/dan_li.h"

@@ -2,7 +2,7 @@
 // A missile slung under a helicopter: a shot sets it off, which tears 600 from the helicopter's
 // health and sends it spinning down, turning away from the side the missile hung on.
 #include "engine/components/audio_source.h"
-#include "engine/components/collider.h"
+#include "engine/scene/collider.h"
 #include "engine/core/component.h"
 #include "engine/core/object_ref.h"
 

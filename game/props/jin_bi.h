@@ -2,7 +2,7 @@
 // A coin target: spins in place; a shot plays its spin-out animation, counts one special
 // destruction for the campaign's tasks, and the animation's end hides the coin.
 #include "engine/components/animator.h"
-#include "engine/components/collider.h"
+#include "engine/scene/collider.h"
 #include "engine/components/visual.h"
 #include "engine/core/component.h"
 #include "engine/core/math.h"

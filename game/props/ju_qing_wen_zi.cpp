@@ -5,9 +5,9 @@
 
 #include "engine/core/math.h"
 #include "engine/core/object.h"
-#include "engine/core/scene.h"
+#include "engine/scene/scene.h"
 #include "engine/core/utf8_text.h"
-#include "engine/core/world.h"
+#include "engine/scene/world.h"
 
 namespace game {
 

@@ -3,8 +3,8 @@
 // drifts up and fades, and removes itself once it has risen to y = 300.
 #include <string>
 
-#include "engine/components/ui_rect.h"
-#include "engine/components/ui_widgets.h"
+#include "engine/scene/ui_rect.h"
+#include "engine/scene/ui_widgets.h"
 #include "engine/core/component.h"
 #include "engine/core/object_ref.h"
 

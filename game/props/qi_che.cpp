@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/object.h"
-#include "engine/core/scene.h"
+#include "engine/scene/scene.h"
 #include "game/props/prop_effects.h"
 #include "game/state/dan_li.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/components/animator.h"
-#include "engine/components/collider.h"
+#include "engine/scene/collider.h"
 #include "engine/components/nav_agent.h"
 #include "engine/core/component.h"
 #include "engine/core/object_ref.h"

@@ -1,7 +1,7 @@
 #include "game/props/you_tong.h"
 
 #include "engine/core/object.h"
-#include "engine/core/scene.h"
+#include "engine/scene/scene.h"
 #include "game/props/prop_effects.h"
 #include "game/characters/campaign_targets.h"
 #include "game/player/UI_wan_jia.h"

@@ -2,8 +2,8 @@
 
 #include "engine/core/messages.h"
 #include "engine/core/object.h"
-#include "engine/core/scene.h"
-#include "engine/core/world.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/world.h"
 #include "game/characters/health_by_level.h"
 #include "game/mission/mission_events.h"
 #include "game/props/prop_effects.h"

@@ -1,6 +1,6 @@
 #include "game/props/zhi_sheng_ji_bu_jian.h"
 
-#include "engine/components/collider.h"
+#include "engine/scene/collider.h"
 #include "engine/core/messages.h"
 #include "engine/core/object.h"
 #include "game/mission/mission_events.h"

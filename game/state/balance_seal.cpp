@@ -7,7 +7,7 @@
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
 
-#include "engine/core/world.h"
+#include "engine/scene/world.h"
 #include "engine/services/log_sink.h"
 #include "game/state/dan_li.h"
 #include "game/state/game_world.h"

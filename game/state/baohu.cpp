@@ -1,6 +1,6 @@
 #include "game/state/baohu.h"
 
-#include "engine/core/world.h"
+#include "engine/scene/world.h"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/field.h"
-#include "engine/core/world.h"
+#include "engine/scene/world.h"
 #include "engine/services/asset_library.h"
 #include "engine/services/statics_registry.h"
 #include "engine/storage/kv_store.h"

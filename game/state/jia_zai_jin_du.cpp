@@ -1,8 +1,8 @@
 #include "game/state/jia_zai_jin_du.h"
 
 #include "engine/core/object.h"
-#include "engine/core/scene.h"
-#include "engine/core/world.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/world.h"
 #include "game/state/dan_li.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #pragma once
 // The loading screen: its bar follows the scene load in dan_li.jin_du, and once the load is done the
 // screen closes itself a tenth of a second later.
-#include "engine/components/ui_widgets.h"
+#include "engine/scene/ui_widgets.h"
 #include "engine/core/component.h"
 #include "engine/core/object_ref.h"
 

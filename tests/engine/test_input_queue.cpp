@@ -2,7 +2,7 @@
 // press the UI button they land and lift on, and a press inside one frame still counts.
 #include <gtest/gtest.h>
 
-#include "engine/components/ui_widgets.h"
+#include "engine/scene/ui_widgets.h"
 #include "test_world_fixture.h"
 
 using namespace engine;

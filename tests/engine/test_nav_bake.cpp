@@ -1,6 +1,6 @@
 #include "engine/components/engine_classes.h"
-#include "engine/core/scene.h"
-#include "engine/core/world.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/world.h"
 #include "engine/demo/demo_classes.h"
 #include "engine/navigation/nav_bake.h"
 #include "engine/navigation/nav_mesh.h"

@@ -8,8 +8,8 @@
 #include "engine/components/nav_agent.h"
 #include "engine/components/rigid_body.h"
 #include "engine/runner/script.h"
-#include "engine/components/ui_rect.h"
-#include "engine/components/ui_widgets.h"
+#include "engine/scene/ui_rect.h"
+#include "engine/scene/ui_widgets.h"
 #include "engine/services/random_source.h"
 #include "test_world_fixture.h"
 

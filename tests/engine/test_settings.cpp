@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/core/world.h"
+#include "engine/scene/world.h"
 #include "engine/services/settings_store.h"
 #include "engine/services/standard_settings.h"
 

@@ -8,7 +8,7 @@
 #include <sys/stat.h>
 
 #include "engine/components/engine_classes.h"
-#include "engine/core/world.h"
+#include "engine/scene/world.h"
 #include "engine/runner/state_dump.h"
 #include "engine/storage/player_data_dir.h"
 #include "engine/storage/private_files.h"

@@ -9,8 +9,8 @@
 #include "engine/components/engine_classes.h"
 #include "engine/core/messages.h"
 #include "engine/core/object.h"
-#include "engine/core/scene.h"
-#include "engine/core/world.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/world.h"
 #include "engine/scene/scene_builder.h"
 #include "engine/scene/scene_document.h"
 

@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/components/ui_widgets.h"
+#include "engine/scene/ui_widgets.h"
 #include "game/ads/Example.h"
 #include "game/ads/ad_service_slot.h"
 #include "game/frontend/jie_mian_UI.h"

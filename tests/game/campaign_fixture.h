@@ -9,7 +9,7 @@
 #include <string_view>
 #include <type_traits>
 
-#include "engine/components/ui_widgets.h"
+#include "engine/scene/ui_widgets.h"
 #include "game/mission/GM_HB.h"
 #include "game/mission/GM_YS.h"
 #include "game/mission/mission_table.h"

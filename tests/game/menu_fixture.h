@@ -10,7 +10,7 @@
 #include <string>
 #include <utility>
 
-#include "engine/components/ui_widgets.h"
+#include "engine/scene/ui_widgets.h"
 #include "engine/storage/kv_store.h"
 #include "game/frontend/jie_mian_UI.h"
 #include "game/mission/mission_table.h"

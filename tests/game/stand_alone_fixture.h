@@ -10,7 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/components/ui_widgets.h"
+#include "engine/scene/ui_widgets.h"
 #include "game/mission/GM_gong_chang.h"
 #include "game/mission/GM_he_bian.h"
 #include "game/mission/GM_ji_chang.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/components/ui_rect.h"
-#include "engine/components/ui_widgets.h"
+#include "engine/scene/ui_rect.h"
+#include "engine/scene/ui_widgets.h"
 #include "game/ads/Example.h"
 #include "game/ads/house_ad_overlay.h"
 #include "game/frontend/jie_mian_UI.h"

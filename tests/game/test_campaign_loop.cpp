@@ -5,7 +5,7 @@
 #include <string>
 
 #include "campaign_fixture.h"
-#include "engine/components/ui_rect.h"
+#include "engine/scene/ui_rect.h"
 #include "engine/core/object.h"
 #include "game/player/UI_wan_jia.h"
 

@@ -2,8 +2,8 @@
 // the measured rate in whole numbers.
 #include <gtest/gtest.h>
 
-#include "engine/components/ui_rect.h"
-#include "engine/components/ui_widgets.h"
+#include "engine/scene/ui_rect.h"
+#include "engine/scene/ui_widgets.h"
 #include "game/props/FPS.h"
 #include "game/props/ju_qing_wen_zi.h"
 #include "game_world_fixture.h"

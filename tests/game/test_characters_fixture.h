@@ -15,7 +15,7 @@
 #include "engine/components/nav_agent.h"
 #include "engine/components/particle_emitter.h"
 #include "engine/core/object.h"
-#include "engine/core/scene.h"
+#include "engine/scene/scene.h"
 #include "game/characters/TU_guai_wu__zhu_yao_mu_biao.h"
 #include "game/characters/jin_wei_GAO_KONG.h"
 #include "game/characters/jing_wei.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <unistd.h>
 
-#include "engine/components/ui_rect.h"
-#include "engine/core/world.h"
+#include "engine/scene/ui_rect.h"
+#include "engine/scene/world.h"
 #include "game/frontend/jie_mian_guan_ka_dian_ji.h"
 #include "game/mission/mission_table.h"
 #include "menu_fixture.h"

@@ -7,10 +7,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/components/ui_rect.h"
+#include "engine/scene/ui_rect.h"
 #include "engine/components/visual.h"
 #include "engine/core/object.h"
-#include "engine/core/screen_point.h"
+#include "engine/scene/screen_point.h"
 #include "menu_fixture.h"
 #include "ui_rects.h"
 

@@ -2,7 +2,7 @@
 // fixed keys, scene changes and the loading screen.
 #include <gtest/gtest.h>
 
-#include "engine/components/ui_widgets.h"
+#include "engine/scene/ui_widgets.h"
 #include "engine/storage/kv_store.h"
 #include "game/mission/GM_HB.h"
 #include "game/mission/GM_YS.h"

@@ -4,9 +4,9 @@
 #include <set>
 
 #include "engine/components/animator.h"
-#include "engine/components/collider.h"
+#include "engine/scene/collider.h"
 #include "engine/components/nav_agent.h"
-#include "engine/core/scene.h"
+#include "engine/scene/scene.h"
 #include "engine/runner/script.h"
 #include "game/characters/TU_guai_wu__zhu_yao_mu_biao.h"
 #include "game/characters/jing_wei.h"

@@ -10,9 +10,9 @@
 #include <functional>
 
 #include "campaign_fixture.h"
-#include "engine/components/camera.h"
-#include "engine/components/ui_rect.h"
-#include "engine/components/ui_widgets.h"
+#include "engine/scene/camera.h"
+#include "engine/scene/ui_rect.h"
+#include "engine/scene/ui_widgets.h"
 #include "engine/core/object.h"
 #include "game/player/UI_wan_jia.h"
 #include "ui_rects.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/components/camera.h"
+#include "engine/scene/camera.h"
 #include "engine/components/environment.h"
 #include "engine/components/visual.h"
 #include "game/state/dan_li.h"

@@ -9,11 +9,11 @@
 #include <string>
 
 #include "engine/components/animator.h"
-#include "engine/components/collider.h"
+#include "engine/scene/collider.h"
 #include "engine/components/particle_emitter.h"
 #include "engine/core/messages.h"
 #include "engine/core/object.h"
-#include "engine/core/scene.h"
+#include "engine/scene/scene.h"
 #include "game/characters/TU_guai_wu__zhu_yao_mu_biao.h"
 #include "game/characters/jing_wei.h"
 #include "game/mission/GM_HB.h"

@@ -5,7 +5,7 @@
 
 #include "engine/animation/clip.h"
 #include "engine/components/animator.h"
-#include "engine/core/world.h"
+#include "engine/scene/world.h"
 #include "test_props_fixture.h"
 
 namespace {

@@ -4,8 +4,8 @@
 
 #include "engine/components/animator.h"
 #include "engine/components/audio_source.h"
-#include "engine/components/camera.h"
-#include "engine/core/screen_point.h"
+#include "engine/scene/camera.h"
+#include "engine/scene/screen_point.h"
 #include "game/characters/TU_guai_wu__zhu_yao_mu_biao.h"
 #include "game/hitzones/hit_rules.h"
 #include "game/player/ju_ji_dong_hua_jie_shu.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/components/ui_rect.h"
+#include "engine/scene/ui_rect.h"
 #include "game/mission/GM_HB.h"
 #include "game/state/dan_li.h"
 #include "test_rifle_fixture.h"

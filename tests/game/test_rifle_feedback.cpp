@@ -2,7 +2,7 @@
 // magazine is empty, the reload's progress on its button and the rifle lowered while reloading.
 #include <string>
 
-#include "engine/components/ui_widgets.h"
+#include "engine/scene/ui_widgets.h"
 #include "game/mission/GM_HB.h"
 #include "game/state/dan_li.h"
 #include "test_rifle_fixture.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/components/animator.h"
-#include "engine/components/ui_widgets.h"
+#include "engine/scene/ui_widgets.h"
 #include "game/characters/TU_guai_wu__zhu_yao_mu_biao.h"
 #include "game/characters/jing_wei.h"
 #include "game/mission/GM_HB.h"

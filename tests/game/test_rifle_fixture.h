@@ -6,11 +6,11 @@
 #include <string>
 
 #include "engine/components/audio_source.h"
-#include "engine/components/camera.h"
+#include "engine/scene/camera.h"
 #include "engine/components/particle_emitter.h"
 #include "engine/core/object.h"
-#include "engine/core/scene.h"
-#include "engine/core/world.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/world.h"
 #include "engine/runner/script.h"
 #include "game/game_classes.h"
 #include "game/player/UI_wan_jia.h"

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <string>
 
-#include "engine/components/ui_rect.h"
-#include "engine/components/ui_widgets.h"
+#include "engine/scene/ui_rect.h"
+#include "engine/scene/ui_widgets.h"
 #include "game/state/dan_li.h"
 #include "test_rifle_fixture.h"
 

@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "engine/components/camera.h"
-#include "engine/components/ui_rect.h"
-#include "engine/components/ui_widgets.h"
+#include "engine/scene/camera.h"
+#include "engine/scene/ui_rect.h"
+#include "engine/scene/ui_widgets.h"
 #include "game/mission/mission_table.h"
 #include "game/state/dan_li.h"
 #include "game_world_fixture.h"

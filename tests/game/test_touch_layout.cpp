@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "campaign_fixture.h"
-#include "engine/components/ui_rect.h"
+#include "engine/scene/ui_rect.h"
 #include "engine/core/object.h"
 #include "engine/picture/picture_builder.h"
 #include "game/player/UI_wan_jia.h"

@@ -8,7 +8,7 @@
 
 #include "engine/components/visual.h"
 #include "engine/core/object.h"
-#include "engine/core/scene.h"
+#include "engine/scene/scene.h"
 
 namespace game_test {
 

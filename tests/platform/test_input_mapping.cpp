@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "engine/core/world.h"
+#include "engine/scene/world.h"
 #include "platform/input_mapper.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "engine/components/ui_rect.h"
+#include "engine/scene/ui_rect.h"
 #include "platform/safe_area.h"
 
 namespace {

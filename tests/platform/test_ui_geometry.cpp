@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/components/ui_rect.h"
+#include "engine/scene/ui_rect.h"
 #include "engine/core/object.h"
-#include "engine/core/world.h"
+#include "engine/scene/world.h"
 #include "platform/ui_geometry.h"
 
 namespace {

@@ -4,13 +4,13 @@
 #include <cstdio>
 #include <string>
 
-#include "engine/components/camera.h"
+#include "engine/scene/camera.h"
 #include "engine/components/engine_classes.h"
 #include "engine/components/particle_emitter.h"
-#include "engine/components/ui_rect.h"
-#include "engine/components/ui_widgets.h"
+#include "engine/scene/ui_rect.h"
+#include "engine/scene/ui_widgets.h"
 #include "engine/core/object.h"
-#include "engine/core/world.h"
+#include "engine/scene/world.h"
 #include "engine/picture/picture_builder.h"
 #include "platform/screenshot.h"
 #include "platform/window_session.h"

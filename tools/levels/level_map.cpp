@@ -8,11 +8,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/components/collider.h"
+#include "engine/scene/collider.h"
 #include "engine/components/visual.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
-#include "engine/core/scene.h"
+#include "engine/scene/scene.h"
 #include "game/player/UI_wan_jia.h"
 
 namespace tools {

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "app/game_runtime.h"
-#include "engine/core/scene.h"
-#include "engine/core/world.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/world.h"
 #include "engine/navigation/nav_bake.h"
 
 namespace fs = std::filesystem;

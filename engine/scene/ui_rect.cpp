@@ -1,7 +1,7 @@
-#include "engine/components/ui_rect.h"
+#include "engine/scene/ui_rect.h"
 
 #include "engine/core/object.h"
-#include "engine/core/world.h"
+#include "engine/scene/world.h"
 
 namespace engine {
 

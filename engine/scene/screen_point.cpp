@@ -1,11 +1,11 @@
-#include "engine/core/screen_point.h"
+#include "engine/scene/screen_point.h"
 
-#include "engine/components/camera.h"
-#include "engine/components/collider.h"
-#include "engine/components/ui_rect.h"
+#include "engine/scene/camera.h"
+#include "engine/scene/collider.h"
+#include "engine/scene/ui_rect.h"
 #include "engine/core/object.h"
-#include "engine/core/scene.h"
-#include "engine/core/world.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/world.h"
 
 namespace engine {
 

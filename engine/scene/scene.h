@@ -28,7 +28,7 @@ struct scene_hit {
   float distance = 0.0f;
 };
 
-class scene {
+class scene final : public object_host {
  public:
   scene(engine::world& w, std::string name);
   scene(const scene&) = delete;
@@ -103,7 +103,10 @@ class scene {
   void sweep_destroyed();
 
   // Hooks used by objects and engine components.
-  void on_component_added(component& c);
+  scene& host_scene() override { return *this; }
+  engine::world& host_world() override { return *world_; }
+  void on_component_added(component& c) override;
+  void warn_once(const std::string& line) override;
   /// Runs on_attach for components that have not been attached yet (colliders first).
   void attach_pending();
   /// Engine components that step after the game's components (animators, agents, bodies).

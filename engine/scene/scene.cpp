@@ -1,11 +1,11 @@
-#include "engine/core/scene.h"
+#include "engine/scene/scene.h"
 
 #include <algorithm>
 #include <atomic>
 #include <unordered_map>
 
-#include "engine/components/collider.h"
-#include "engine/core/world.h"
+#include "engine/scene/collider.h"
+#include "engine/scene/world.h"
 #include "engine/navigation/nav_agents.h"
 #include "engine/navigation/nav_bake.h"
 #include "engine/navigation/nav_mesh.h"
@@ -201,6 +201,8 @@ void scene::on_component_added(component& c) {
   pending_setup_.push_back(&c);
   pending_attach_.push_back(&c);
 }
+
+void scene::warn_once(const std::string& line) { world_->log.warn_once(line); }
 
 void scene::attach_pending() {
   if (pending_attach_.empty()) return;

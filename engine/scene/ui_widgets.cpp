@@ -1,10 +1,10 @@
-#include "engine/components/ui_widgets.h"
+#include "engine/scene/ui_widgets.h"
 
-#include "engine/components/ui_rect.h"
+#include "engine/scene/ui_rect.h"
 #include "engine/core/messages.h"
 #include "engine/core/object.h"
-#include "engine/core/scene.h"
-#include "engine/core/world.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/world.h"
 
 namespace engine {
 

@@ -1,10 +1,10 @@
-#include "engine/core/input_dispatch.h"
+#include "engine/scene/input_dispatch.h"
 
-#include "engine/components/ui_widgets.h"
+#include "engine/scene/ui_widgets.h"
 #include "engine/core/object.h"
-#include "engine/core/scene.h"
-#include "engine/core/screen_point.h"
-#include "engine/core/world.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/screen_point.h"
+#include "engine/scene/world.h"
 
 namespace engine {
 

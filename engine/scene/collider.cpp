@@ -1,11 +1,11 @@
-#include "engine/components/collider.h"
+#include "engine/scene/collider.h"
 
 #include <cmath>
 #include <cstdio>
 #include <limits>
 
 #include "engine/core/object.h"
-#include "engine/core/scene.h"
+#include "engine/scene/scene.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/physics/physics_world.h"
 

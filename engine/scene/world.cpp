@@ -1,4 +1,4 @@
-#include "engine/core/world.h"
+#include "engine/scene/world.h"
 
 #include <chrono>
 #include <future>

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/core/class_info.h"
-#include "engine/core/input_dispatch.h"
-#include "engine/core/scene.h"
+#include "engine/scene/input_dispatch.h"
+#include "engine/scene/scene.h"
 #include "engine/core/screen_insets.h"
 #include "engine/services/asset_library.h"
 #include "engine/services/input_event.h"
