@@ -1,6 +1,6 @@
 // Every scripted player of a stand-alone mission (content/walkthroughs/<scene>/level_NN.jsonl, where
 // the mission table puts them) plays its code headless as a player who has just opened it and
-// upgraded rifle 0 once, on a fresh data directory, and must win it: the kill goal met, the ten score
+// upgraded rifle 0 once (or as often as the folder's player.json says), on a fresh data directory, and must win it: the kill goal met, the ten score
 // lines adding up, the reward paid once and saved, the next code of the band opened. A full mission
 // is won with all three medals; the set-up-only code earns none and opens nothing. The dump and the
 // store alone say whether it did.
@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -61,11 +62,22 @@ std::vector<walkthrough> walkthroughs() {
 
 /// The code played headless for `frames` frames as a player who has just opened it, with rifle 0
 /// at upgrade level 1, on a fresh data directory under `dir`.
+/// The upgrade of rifle 0 the code's player brings: 1, unless the folder's player.json says more.
+int rifle_upgrade(const walkthrough& w) {
+  std::ifstream in(w.file.parent_path() / "player.json");
+  if (!in) return 1;
+  const json player = json::parse(in, nullptr, false);
+  const std::string code = std::to_string(w.code);
+  EXPECT_TRUE(player.is_object()) << "player.json of " << w.band->scene << " is no JSON object";
+  if (!player.is_object() || !player.contains("rifle_0_upgrade") || !player["rifle_0_upgrade"].contains(code)) return 1;
+  return player["rifle_0_upgrade"][code].get<int>();
+}
+
 run_result play(const walkthrough& w, int frames, const fs::path& dir) {
   const std::string slot = std::to_string(progress::slot_of(*w.band));
   return walkthrough_run::play(std::string("--scene ") + w.band->scene + " --level " + std::to_string(w.code) +
                                    " --set 'dan_li.te_bie_xing_dong_tong_guo[" + slot + "]=" + std::to_string(place_of(w)) +
-                                   "' --set 'dan_li.ju_ji_qiang_shu_xing[0][6]=1'",
+                                   "' --set 'dan_li.ju_ji_qiang_shu_xing[0][6]=" + std::to_string(rifle_upgrade(w)) + "'",
                                w.file, frames, dir);
 }
 
@@ -154,9 +166,11 @@ TEST(StandAloneWalkthroughs, EveryScriptIsACodesOwn) {
     std::vector<fs::path> known;
     for (const walkthrough& w : walkthroughs())
       if (w.band == &b) known.push_back(w.file);
-    for (const auto& e : fs::directory_iterator(dir))
+    for (const auto& e : fs::directory_iterator(dir)) {
+      if (e.path().filename() == "player.json") continue;
       EXPECT_NE(std::find(known.begin(), known.end(), e.path()), known.end())
           << e.path().filename().string() << " is no code of " << b.scene;
+    }
   }
 }
 
