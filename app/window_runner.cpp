@@ -15,7 +15,7 @@
 #include "app/run_flags.h"
 #include "app/start_flags.h"
 #include "engine/scene/world.h"
-#include "engine/picture/picture_builder.h"
+#include "engine/picture/frame_picture.h"
 #include "engine/runner/input_source.h"
 #include "engine/runner/presenter.h"
 #include "platform/screenshot.h"
@@ -52,28 +52,32 @@ void print_bench(std::vector<double> ms) {
 // The player's events, then the script's actions for the frame, all queued for the frame's first step.
 class window_input final : public engine::input_source {
  public:
-  window_input(platform::window_session& session, const engine::script& script) : session_(session), script_(script) {}
-  bool gather(engine::world& w, long long frame) override {
-    if (!session_.pump(w)) return false;
-    script_.queue(w, frame);
+  window_input(platform::window_session& session, const engine::settings_store& settings, const engine::script& script)
+      : session_(session), settings_(settings), script_(script) {}
+  bool gather(engine::input_sink& sink, long long frame) override {
+    if (!session_.pump(sink, settings_)) return false;
+    script_.queue(sink, frame);
     return true;
   }
 
  private:
   platform::window_session& session_;
+  const engine::settings_store& settings_;
   const engine::script& script_;
 };
 
-// Draws and plays each frame, takes the screenshots asked for, measures frames when benchmarking and
-// keeps a real-time run to the game's target frame rate.
+// Draws and plays each frame's picture, takes the screenshots asked for, measures frames when
+// benchmarking and keeps a real-time run to the game's target frame rate. The world is read for
+// those chores (the F12 key, the scene being loaded, the frame rate) and for the assets the picture
+// names; what is drawn and played is the picture alone.
 class window_presenter final : public engine::presenter {
  public:
-  window_presenter(platform::window_session& session, const run_flags& flags, std::string data_dir)
-      : session_(session), flags_(flags), data_dir_(std::move(data_dir)) {}
+  window_presenter(platform::window_session& session, const run_flags& flags, engine::world& w)
+      : session_(session), flags_(flags), world_(w), data_dir_(w.config().data_dir) {}
 
-  bool present(engine::world& w, long long frame, float dt) override {
-    painter_.fill(w, picture_);
-    session_.draw(picture_, w.assets, dt);
+  bool present(const engine::frame_picture& picture, long long frame, float dt) override {
+    engine::world& w = world_;
+    session_.draw(picture, w.assets, dt);
     const long long frames = frame + 1;
     if (flags_.screenshot.first > 0 && frames == flags_.screenshot.first) {
       if (std::string err = session_.screenshot(flags_.screenshot.second); !err.empty()) {
@@ -133,9 +137,8 @@ class window_presenter final : public engine::presenter {
 
   platform::window_session& session_;
   const run_flags& flags_;
+  engine::world& world_;
   std::string data_dir_;
-  engine::picture_builder painter_;
-  engine::frame_picture picture_;
   double last_ = platform::seconds_now();
   std::vector<double> frame_ms_;
   std::string shown_scene_;
@@ -196,8 +199,8 @@ int run_window(runtime& rt, const run_flags& f) {
   run.world().input.touch_scheme = so.touch_controls;
 
   if (const std::string err = w->session.open(so); !err.empty()) return fail(err);
-  w->input = std::make_unique<window_input>(w->session, run.script());
-  w->out = std::make_unique<window_presenter>(w->session, w->flags, run.world().config().data_dir);
+  w->input = std::make_unique<window_input>(w->session, run.world().settings(), run.script());
+  w->out = std::make_unique<window_presenter>(w->session, w->flags, run.world());
 #ifdef __EMSCRIPTEN__
   // The page's run outlives this call: the browser calls back for every frame after it has gone.
   static std::unique_ptr<window_run> page_run;

@@ -1,7 +1,9 @@
 // One whole frame of a campaign level in play, without drawing: the busiest level there is (the
 // most characters and props in its group), its briefing closed through the real buttons, and every
 // guard and main target sent walking a short route, so the manager's loop, the rifle, the characters'
-// navigation and the props all run as in a fight. Each iteration is one 1/60 s frame.
+// navigation and the props all run as in a fight. Each iteration is one 1/60 s frame of the run
+// loop, as a headless run steps it, the frame picture filled (BM_level_frame), or the world's frame
+// alone (BM_level_world_frame): the difference is what the picture costs.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -19,6 +21,9 @@
 #include "engine/scene/world.h"
 #include "engine/demo/demo_classes.h"
 #include "engine/navigation/nav_mesh.h"
+#include "engine/runner/input_source.h"
+#include "engine/runner/null_presenter.h"
+#include "engine/runner/run_loop.h"
 #include "engine/runner/script.h"
 #include "game/characters/TU_guai_wu__zhu_yao_mu_biao.h"
 #include "game/characters/jing_wei.h"
@@ -72,6 +77,12 @@ int busiest_level() {
   return best;
 }
 
+// The level's input is the briefing's script, queued before the timed frames.
+class no_input final : public input_source {
+ public:
+  bool gather(input_sink&, long long) override { return true; }
+};
+
 // Sends a character back and forth between where it stands and a point of the mesh ten metres off.
 template <class Character>
 bool send_walking(scene& s, object& o, Character& c) {
@@ -88,7 +99,7 @@ bool send_walking(scene& s, object& o, Character& c) {
   return true;
 }
 
-void BM_level_frame(benchmark::State& state) {
+void run_level_frames(benchmark::State& state, bool whole_frame) {
   const int level = busiest_level();
   if (level < 0) {
     state.SkipWithError("no campaign level in content/templates/levels");
@@ -136,8 +147,15 @@ void BM_level_frame(benchmark::State& state) {
     if (auto* g = o->get<game::jing_wei>()) ++characters, walkers += send_walking(s, *o, *g);
     if (auto* t = o->get<game::TU_guai_wu__zhu_yao_mu_biao>()) ++characters, walkers += send_walking(s, *o, *t);
   }
-  w->frame(1.0f / 60.0f);
-  for (auto _ : state) w->frame(1.0f / 60.0f);
+  no_input input;
+  null_presenter nothing;
+  frame_loop loop(*w, input, nothing, run_options{});
+  loop.next();
+  if (whole_frame) {
+    for (auto _ : state) loop.next();
+  } else {
+    for (auto _ : state) w->frame(1.0f / 60.0f);
+  }
   // What a reader needs to trust the figure: the level was still being played, and its people walked.
   int moving = 0;
   for (const auto& o : s.objects())
@@ -150,8 +168,12 @@ void BM_level_frame(benchmark::State& state) {
   state.counters["objects"] = static_cast<double>(s.objects().size());
   game::attach_world(nullptr);
 }
+
+void BM_level_frame(benchmark::State& state) { run_level_frames(state, true); }
+void BM_level_world_frame(benchmark::State& state) { run_level_frames(state, false); }
 // 6000 frames are 100 s of play, well inside the five-minute mission clock.
 BENCHMARK(BM_level_frame)->Iterations(6000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_level_world_frame)->Iterations(6000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -49,14 +49,14 @@ void render_frames(benchmark::State& state, const std::string& content_dir, cons
   }
   // The first frames compile shaders and rasterise glyphs.
   for (int i = 0; i < 30; ++i) {
-    f.session.pump(*f.world);
+    f.session.pump(*f.world, f.world->settings());
     f.world->frame(1.0f / 60.0f);
     f.painter.fill(*f.world, f.picture);
     f.session.draw(f.picture, f.world->assets, 1.0f / 60.0f);
     f.session.present();
   }
   for (auto _ : state) {
-    f.session.pump(*f.world);
+    f.session.pump(*f.world, f.world->settings());
     f.world->frame(1.0f / 60.0f);
     f.painter.fill(*f.world, f.picture);
     f.session.draw(f.picture, f.world->assets, 1.0f / 60.0f);

@@ -3,7 +3,7 @@
 #include <SDL.h>
 
 #include "engine/scene/ui_rect.h"
-#include "engine/scene/world.h"
+#include "engine/services/input_sink.h"
 
 namespace platform {
 
@@ -66,7 +66,7 @@ vec2 mouse_look(vec2 pixels, const look_tuning& t, float look_scale, bool throug
   return vec2(pixels.x * k, -pixels.y * k * (t.invert_y ? -1.0f : 1.0f));
 }
 
-void input_mapper::handle(const SDL_Event& e, engine::world& w, vec2 size) {
+void input_mapper::handle(const SDL_Event& e, engine::input_sink& sink, vec2 size) {
   using engine::input_kind;
   switch (e.type) {
     case SDL_FINGERDOWN:
@@ -79,7 +79,7 @@ void input_mapper::handle(const SDL_Event& e, engine::world& w, vec2 size) {
       const input_kind k = e.type == SDL_FINGERDOWN     ? input_kind::touch_down
                            : e.type == SDL_FINGERMOTION ? input_kind::touch_move
                                                         : input_kind::touch_up;
-      w.queue_input(pointer(k, id, p));
+      sink.queue_input(pointer(k, id, p));
       if (e.type == SDL_FINGERUP) fingers_.erase(e.tfinger.fingerId);
       return;
     }
@@ -90,39 +90,39 @@ void input_mapper::handle(const SDL_Event& e, engine::world& w, vec2 size) {
       const bool down = e.type == SDL_MOUSEBUTTONDOWN;
       if (touch_mode_) {
         if (e.button.button != SDL_BUTTON_LEFT) return;
-        if (down) w.queue_input(pointer(input_kind::touch_down, 0, p)), mouse_touching_ = true;
-        else if (mouse_touching_) w.queue_input(pointer(input_kind::touch_up, 0, p)), mouse_touching_ = false;
+        if (down) sink.queue_input(pointer(input_kind::touch_down, 0, p)), mouse_touching_ = true;
+        else if (mouse_touching_) sink.queue_input(pointer(input_kind::touch_up, 0, p)), mouse_touching_ = false;
         return;
       }
       const int b = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1
                   : e.button.button == SDL_BUTTON_MIDDLE ? 2 : -1;
       if (b < 0) return;
-      w.queue_input(pointer(down ? input_kind::mouse_down : input_kind::mouse_up, b, p));
+      sink.queue_input(pointer(down ? input_kind::mouse_down : input_kind::mouse_up, b, p));
       return;
     }
     case SDL_MOUSEMOTION: {
       if (e.motion.which == SDL_TOUCH_MOUSEID) return;
       const vec2 p = window_to_canvas(vec2(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)), size);
       if (touch_mode_) {
-        if (mouse_touching_) w.queue_input(pointer(input_kind::touch_move, 0, p));
+        if (mouse_touching_) sink.queue_input(pointer(input_kind::touch_move, 0, p));
         return;
       }
-      w.queue_input(pointer(input_kind::mouse_at, 0, p));
+      sink.queue_input(pointer(input_kind::mouse_at, 0, p));
       // A free cursor moves the pointer, not the view: the way to a panel's button must not turn the
       // view when the click on it closes the panel in the same frame.
       if (!relative_) return;
       engine::input_event m;
       m.kind = input_kind::mouse_move;
       m.point = mouse_look(vec2(static_cast<float>(e.motion.xrel), static_cast<float>(e.motion.yrel)), tuning_,
-                           w.input.look_scale, w.input.look_through_scope);
-      w.queue_input(m);
+                           sink.input_now().look_scale, sink.input_now().look_through_scope);
+      sink.queue_input(m);
       return;
     }
     case SDL_MOUSEWHEEL: {
       engine::input_event s;
       s.kind = input_kind::scroll;
       s.amount = e.wheel.preciseY;
-      w.queue_input(s);
+      sink.queue_input(s);
       return;
     }
     case SDL_KEYDOWN:
@@ -131,7 +131,7 @@ void input_mapper::handle(const SDL_Event& e, engine::world& w, vec2 size) {
       engine::input_event k;
       k.kind = e.type == SDL_KEYDOWN ? input_kind::key_down : input_kind::key_up;
       k.name = key_name(e.key.keysym.sym);
-      if (!k.name.empty()) w.queue_input(k);
+      if (!k.name.empty()) sink.queue_input(k);
       return;
     }
     default:
@@ -139,16 +139,16 @@ void input_mapper::handle(const SDL_Event& e, engine::world& w, vec2 size) {
   }
 }
 
-void input_mapper::release_all(engine::world& w) {
+void input_mapper::release_all(engine::input_sink& sink) {
   fingers_.clear();
   mouse_touching_ = false;
   engine::input_event e;
   e.kind = engine::input_kind::release_all;
-  w.queue_input(e);
+  sink.queue_input(e);
 }
 
-void input_mapper::apply_cursor_lock(engine::world& w) {
-  const bool want = w.input.cursor_locked && !touch_mode_;
+void input_mapper::apply_cursor_lock(const engine::input_sink& sink) {
+  const bool want = sink.input_now().cursor_locked && !touch_mode_;
   if (want != relative_) {
     SDL_SetRelativeMouseMode(want ? SDL_TRUE : SDL_FALSE);
     relative_ = want;

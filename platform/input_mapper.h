@@ -14,7 +14,7 @@
 union SDL_Event;
 
 namespace engine {
-class world;
+class input_sink;
 }  // namespace engine
 
 namespace platform {
@@ -45,13 +45,12 @@ class input_mapper {
   bool touch_mode() const { return touch_mode_; }
   void set_tuning(const look_tuning& t) { tuning_ = t; }
 
-  /// Queues one event as the world's input for its next frame; `window_size` in window (event)
-  /// coordinates.
-  void handle(const SDL_Event& e, engine::world& w, engine::vec2 window_size);
+  /// Queues one event as the input for the next frame; `window_size` in window (event) coordinates.
+  void handle(const SDL_Event& e, engine::input_sink& sink, engine::vec2 window_size);
   /// Lets go of every held key, button and finger (the window lost focus; their ups will never come).
-  void release_all(engine::world& w);
-  /// Mirrors world.input.cursor_locked into SDL's relative mouse mode.
-  void apply_cursor_lock(engine::world& w);
+  void release_all(engine::input_sink& sink);
+  /// Mirrors the game's cursor lock (input_state::cursor_locked) into SDL's relative mouse mode.
+  void apply_cursor_lock(const engine::input_sink& sink);
 
  private:
   int finger_id(std::int64_t sdl_finger, bool create);

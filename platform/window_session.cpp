@@ -10,7 +10,8 @@
 #include <SDL.h>
 
 #include "engine/scene/ui_rect.h"
-#include "engine/scene/world.h"
+#include "engine/services/input_sink.h"
+#include "engine/services/settings_store.h"
 #include "platform/audio_output.h"
 #include "platform/font_atlas.h"
 #include "platform/safe_area.h"
@@ -67,8 +68,7 @@ std::string window_session::open(const session_options& o) {
 
 // A change made in the game's settings panel takes effect at once: sound, look speeds and the window
 // (the control scheme comes with the world's input).
-void window_session::apply_settings(engine::world& w) {
-  const engine::settings_store& s = w.settings();
+void window_session::apply_settings(const engine::settings_store& s) {
   const engine::screen_size size = s.resolution("resolution");
   const std::string mode = s.text("window_mode");
   const bool first = !p_->settings_seen;
@@ -86,7 +86,7 @@ void window_session::apply_settings(engine::world& w) {
   if (window_changed) p_->window.change(size.width, size.height, mode == "fullscreen");
 }
 
-bool window_session::pump(engine::world& w) {
+bool window_session::pump(engine::input_sink& sink, const engine::settings_store& settings) {
   p_->frame_start = seconds_now();
   SDL_Window* win = static_cast<SDL_Window*>(p_->window.handle());
   const auto window_size = [win] {
@@ -96,14 +96,14 @@ bool window_session::pump(engine::world& w) {
   };
   // The UI keeps its shape on any screen: the canvas shows as much as the window's shape allows, and
   // the touch controls keep inside the part a notch or rounded corners leave.
-  const auto fit_canvas = [&w, this](engine::vec2 size) {
-    w.canvas_view = engine::canvas_view_for(size);
-    w.safe_insets = canvas_insets(p_->safe_area, size, w.canvas_view);
+  const auto fit_canvas = [&sink, this](engine::vec2 size) {
+    const engine::vec4 view = engine::canvas_view_for(size);
+    sink.show_canvas(view, canvas_insets(p_->safe_area, size, view));
   };
   engine::vec2 size = window_size();
   fit_canvas(size);
   // The scheme is the game's (a command-line flag, then the player's pick in the settings panel).
-  p_->input.set_touch_mode(w.input.touch_scheme);
+  p_->input.set_touch_mode(sink.input_now().touch_scheme);
   bool focused = true;
   SDL_Event e;
   for (;;) {
@@ -117,7 +117,7 @@ bool window_session::pump(engine::world& w) {
     if (e.type == SDL_QUIT) return false;
     if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
       focused = false;
-      p_->input.release_all(w);
+      p_->input.release_all(sink);
       p_->audio.pause(true);
       continue;
     }
@@ -133,10 +133,10 @@ bool window_session::pump(engine::world& w) {
       continue;
     }
     if (!focused) continue;
-    p_->input.handle(e, w, size);
+    p_->input.handle(e, sink, size);
   }
-  p_->input.apply_cursor_lock(w);
-  apply_settings(w);
+  p_->input.apply_cursor_lock(sink);
+  apply_settings(settings);
   return true;
 }
 

@@ -9,7 +9,8 @@
 #include "platform/screenshot.h"
 
 namespace engine {
-class world;
+class input_sink;
+class settings_store;
 class asset_library;
 struct frame_picture;
 }  // namespace engine
@@ -34,9 +35,10 @@ class window_session {
 
   /// Opens the window, GL, renderers, font and sound; "" or why the window cannot run.
   std::string open(const session_options& options);
-  /// Handles waiting events into the world's input; false once the player closed the window.
-  /// Blocks while the window has no focus (sound paused), so no frames are fed meanwhile.
-  bool pump(engine::world& w);
+  /// Handles waiting events into the input for the next frame, tells it the canvas the window
+  /// shows, and applies the player's settings if they changed; false once the player closed the
+  /// window. Blocks while the window has no focus (sound paused), so no frames are fed meanwhile.
+  bool pump(engine::input_sink& sink, const engine::settings_store& settings);
   /// Draws the frame picture (3D view, then UI) and plays its sounds; `dt` is the frame's time.
   /// Models, poses and clips are read from `assets` by the paths the picture names.
   void draw(const engine::frame_picture& picture, const engine::asset_library& assets, float dt);
@@ -49,7 +51,7 @@ class window_session {
 
  private:
   struct parts;
-  void apply_settings(engine::world& w);
+  void apply_settings(const engine::settings_store& s);
   std::unique_ptr<parts> p_;
 };
 

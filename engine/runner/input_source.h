@@ -3,13 +3,13 @@
 
 namespace engine {
 
-class world;
+class input_sink;
 
 class input_source {
  public:
   virtual ~input_source() = default;
-  /// Queues the input for frame `frame` into the world; false once the player has quit.
-  virtual bool gather(world& w, long long frame) = 0;
+  /// Queues the input for frame `frame`; false once the player has quit.
+  virtual bool gather(input_sink& sink, long long frame) = 0;
 };
 
 }  // namespace engine

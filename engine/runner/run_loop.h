@@ -1,6 +1,10 @@
 #pragma once
-// The one run loop of the game, for the window and the headless runner alike: input, frame, present.
+// The one run loop of the game, for the window and the headless runner alike: input, frame, picture,
+// present.
 #include <string>
+
+#include "engine/picture/frame_picture.h"
+#include "engine/picture/picture_builder.h"
 
 namespace engine {
 
@@ -29,8 +33,8 @@ struct run_result {
 class frame_loop {
  public:
   frame_loop(world& w, input_source& input, presenter& out, const run_options& options);
-  /// Runs one frame: queue its input, step the world, present it. False once the run has ended;
-  /// result() then says how.
+  /// Runs one frame: queue its input, step the world, fill the frame picture, present it. False
+  /// once the run has ended; result() then says how.
   bool next();
   const run_result& result() const { return result_; }
 
@@ -40,11 +44,13 @@ class frame_loop {
   presenter& out_;
   run_options options_;
   run_result result_;
+  picture_builder painter_;
+  frame_picture picture_;
   double last_ = 0.0;
   bool ended_ = false;
 };
 
-/// Runs frames: queue the frame's input, step the world, present the frame.
+/// Runs frames: queue the frame's input, step the world, fill the frame picture, present it.
 run_result run(world& w, input_source& input, presenter& out, const run_options& options);
 
 }  // namespace engine

@@ -164,10 +164,10 @@ std::string script::parse(std::istream& stream, const std::string& file_label) {
   return "";
 }
 
-void script::queue(world& w, long long frame) const {
+void script::queue(input_sink& sink, long long frame) const {
   auto first = std::lower_bound(actions_.begin(), actions_.end(), frame,
                                 [](const script_action& a, long long f) { return a.frame < f; });
-  for (auto it = first; it != actions_.end() && it->frame == frame; ++it) w.queue_input(it->event);
+  for (auto it = first; it != actions_.end() && it->frame == frame; ++it) sink.queue_input(it->event);
 }
 
 }  // namespace engine

@@ -22,7 +22,7 @@
 
 namespace engine {
 
-class world;
+class input_sink;
 
 struct script_action {
   long long frame = 0;
@@ -38,8 +38,8 @@ class script {
   /// Reads JSON lines; "" or one line naming the script line and what is wrong with it.
   std::string parse(std::istream& in, const std::string& file_label);
   std::string parse(const std::string& text, const std::string& file_label);
-  /// Queues the actions of frame `frame` as the world's input for that frame.
-  void queue(world& w, long long frame) const;
+  /// Queues the actions of frame `frame` as the input for that frame.
+  void queue(input_sink& sink, long long frame) const;
   const std::vector<script_action>& actions() const { return actions_; }
 
  private:

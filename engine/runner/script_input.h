@@ -9,8 +9,8 @@ class script_input final : public input_source {
  public:
   explicit script_input(const script& s) : script_(s) {}
   /// Queues the script's actions of that frame.
-  bool gather(world& w, long long frame) override {
-    script_.queue(w, frame);
+  bool gather(input_sink& sink, long long frame) override {
+    script_.queue(sink, frame);
     return true;
   }
 

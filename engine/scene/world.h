@@ -13,6 +13,7 @@
 #include "engine/core/screen_insets.h"
 #include "engine/services/asset_library.h"
 #include "engine/services/input_event.h"
+#include "engine/services/input_sink.h"
 #include "engine/services/input_state.h"
 #include "engine/services/label_sink.h"
 #include "engine/services/log_sink.h"
@@ -60,7 +61,7 @@ class scene_load {
   std::string error_;
 };
 
-class world {
+class world final : public input_sink {
  public:
   world(const class_registry& classes, statics_registry& statics, world_config config);
   world(const world&) = delete;
@@ -101,7 +102,12 @@ class world {
   std::string add_group(const std::string& content_path);
 
   /// Queues an input event for the start of the next frame (platform and script alike).
-  void queue_input(input_event e) { queued_input_.push_back(std::move(e)); }
+  void queue_input(input_event e) override { queued_input_.push_back(std::move(e)); }
+  const input_state& input_now() const override { return input; }
+  void show_canvas(vec4 view, screen_insets safe) override {
+    canvas_view = view;
+    safe_insets = safe;
+  }
   /// What waits for the next frame's first step, in order (for tools and tests).
   const std::vector<input_event>& queued_input() const { return queued_input_; }
   /// Turns the player's view for the script's look_at.
