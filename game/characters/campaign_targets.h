@@ -23,10 +23,32 @@ std::vector<engine::obj_ref> living_guards(const engine::scene& s);
 /// Every shown object tagged "te_shu_ren" that carries a main target.
 std::vector<engine::obj_ref> living_main_targets(const engine::scene& s);
 
-/// Still there, still tagged as living and with health above 0.
-bool alive(const engine::obj_ref& character);
+/// How far a prop or a shot reaches: "within r" takes a character at r, "closer than r" does not.
+struct reach {
+  float radius = 0.0f;
+  bool takes_the_edge = true;
+  bool takes(float distance) const { return takes_the_edge ? distance <= radius : distance < radius; }
+};
+inline reach within(float radius) { return {radius, true}; }
+inline reach closer_than(float radius) { return {radius, false}; }
+
 /// The character's position (the origin when it is gone).
 engine::vec3 position(const engine::obj_ref& character);
+
+/// Runs fn(character, distance) for every character of `guards`, then of `main_targets`, that
+/// `r` takes from `point`, in the lists' order. The lists are those of one search (living_guards,
+/// living_main_targets), kept or fresh; a character that died since is still in them, so `fn`
+/// checks alive() where it matters.
+template <class Fn>
+void for_each_near(const std::vector<engine::obj_ref>& guards, const std::vector<engine::obj_ref>& main_targets,
+                   engine::vec3 point, reach r, Fn&& fn) {
+  for (const auto* list : {&guards, &main_targets})
+    for (const engine::obj_ref& c : *list)
+      if (const float d = glm::distance(position(c), point); r.takes(d)) fn(c, d);
+}
+
+/// Still there, still tagged as living and with health above 0.
+bool alive(const engine::obj_ref& character);
 
 /// Health to 0 and the character's accident death, if it is alive and play is not frozen;
 /// true when the kill happened.

@@ -118,12 +118,11 @@ void UI_wan_jia::play_impact(const std::vector<engine::obj_ref>& pool, int slot,
 void UI_wan_jia::alert_near(engine::vec3 point, bool guards, bool main_targets) {
   // Corpses have lost their living tag, so only the living hear the shot.
   const engine::scene& s = owner_scene();
-  const auto alert = [&](const std::vector<engine::obj_ref>& characters) {
-    for (const engine::obj_ref& c : characters)
-      if (glm::distance(campaign_targets::position(c), point) <= alert_distance) campaign_targets::noise(c, point);
-  };
-  if (guards) alert(campaign_targets::living_guards(s));
-  if (main_targets) alert(campaign_targets::living_main_targets(s));
+  const std::vector<engine::obj_ref> none;
+  campaign_targets::for_each_near(guards ? campaign_targets::living_guards(s) : none,
+                                  main_targets ? campaign_targets::living_main_targets(s) : none, point,
+                                  campaign_targets::within(alert_distance),
+                                  [&](const engine::obj_ref& c, float) { campaign_targets::noise(c, point); });
 }
 
 void UI_wan_jia::kai_huo_jia_dong_hua() {

@@ -58,15 +58,14 @@ void che::step() {
   const engine::vec3 here = owner().position();
   _jin_wei = campaign_targets::living_guards(owner_scene());
   _te_shu_ren = campaign_targets::living_main_targets(owner_scene());
-  for (const auto* list : {&_jin_wei, &_te_shu_ren})
-    for (const engine::obj_ref& c : *list)
-      if (glm::distance(campaign_targets::position(c), here) < crush_radius) campaign_targets::accident_kill(c);
+  campaign_targets::for_each_near(_jin_wei, _te_shu_ren, here, campaign_targets::closer_than(crush_radius),
+                                  [](const engine::obj_ref& c, float) { campaign_targets::accident_kill(c); });
   if (!fu_jin_mu_biao_K) return;
   fu_jin_mu_biao_K = false;
-  for (const auto* list : {&_jin_wei, &_te_shu_ren})
-    for (const engine::obj_ref& c : *list)
-      if (campaign_targets::alive(c) && glm::distance(campaign_targets::position(c), here) <= noise_radius)
-        campaign_targets::noise(c, here);
+  campaign_targets::for_each_near(_jin_wei, _te_shu_ren, here, campaign_targets::within(noise_radius),
+                                  [&](const engine::obj_ref& c, float) {
+                                    if (campaign_targets::alive(c)) campaign_targets::noise(c, here);
+                                  });
 }
 
 }  // namespace game

@@ -52,10 +52,10 @@ void dian_xiang::step() {
   const engine::vec3 here = owner().position();
   _jin_wei = campaign_targets::living_guards(owner_scene());
   _te_shu_ren = campaign_targets::living_main_targets(owner_scene());
-  for (const auto* list : {&_jin_wei, &_te_shu_ren})
-    for (const engine::obj_ref& c : *list)
-      if (campaign_targets::alive(c) && glm::distance(campaign_targets::position(c), here) <= lure_radius)
-        campaign_targets::lure(c, here);
+  campaign_targets::for_each_near(_jin_wei, _te_shu_ren, here, campaign_targets::within(lure_radius),
+                                  [&](const engine::obj_ref& c, float) {
+                                    if (campaign_targets::alive(c)) campaign_targets::lure(c, here);
+                                  });
 
   bao_zha_dao_ji_shi -= world().time.delta;
   if (bao_zha_dao_ji_shi > 0.0f) return;
@@ -63,9 +63,8 @@ void dian_xiang::step() {
   prop_effects::show_and_play(effect(1));
   bao_zha_dao_ji_shi = fuse_seconds;
   bao_zha_dao_ji_shi_K = false;
-  for (const auto* list : {&_jin_wei, &_te_shu_ren})
-    for (const engine::obj_ref& c : *list)
-      if (glm::distance(campaign_targets::position(c), here) <= kill_radius) campaign_targets::accident_kill(c);
+  campaign_targets::for_each_near(_jin_wei, _te_shu_ren, here, campaign_targets::within(kill_radius),
+                                  [](const engine::obj_ref& c, float) { campaign_targets::accident_kill(c); });
 }
 
 }  // namespace game

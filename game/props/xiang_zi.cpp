@@ -45,9 +45,10 @@ void xiang_zi::ji_zhong() {
   _jin_wei = campaign_targets::living_guards(owner_scene());
   _te_shu_ren = campaign_targets::living_main_targets(owner_scene());
   const engine::vec3 point = landing_point();
-  for (const auto* list : {&_jin_wei, &_te_shu_ren})
-    for (const engine::obj_ref& c : *list)
-      if (campaign_targets::alive(c) && glm::distance(campaign_targets::position(c), point) < under_radius) ++fu_jin_you_ren;
+  campaign_targets::for_each_near(_jin_wei, _te_shu_ren, point, campaign_targets::closer_than(under_radius),
+                                  [this](const engine::obj_ref& c, float) {
+                                    if (campaign_targets::alive(c)) ++fu_jin_you_ren;
+                                  });
   if (animator_) animator_->set_int("dong_hua", fu_jin_you_ren > 0 ? fall_onto_someone : fall_onto_nothing);
   collider_->enabled = false;
 }
@@ -68,9 +69,8 @@ void xiang_zi::strike() {
   const mission_events::firing set_off(set_off_by_);
   strike_waiting_ = false;
   const engine::vec3 point = landing_point();
-  for (const auto* list : {&_jin_wei, &_te_shu_ren})
-    for (const engine::obj_ref& c : *list)
-      if (glm::distance(campaign_targets::position(c), point) < strike_radius) campaign_targets::accident_kill(c);
+  campaign_targets::for_each_near(_jin_wei, _te_shu_ren, point, campaign_targets::closer_than(strike_radius),
+                                  [](const engine::obj_ref& c, float) { campaign_targets::accident_kill(c); });
 }
 
 void xiang_zi::step() {
@@ -83,10 +83,10 @@ void xiang_zi::luo_di() {
   fu_jin_mu_biao_K = false;
   const engine::vec3 point = landing_point();
   const engine::vec3 crate = owner().position();
-  for (const auto* list : {&_jin_wei, &_te_shu_ren})
-    for (const engine::obj_ref& c : *list)
-      if (campaign_targets::alive(c) && glm::distance(campaign_targets::position(c), point) <= thud_radius)
-        campaign_targets::noise(c, crate);
+  campaign_targets::for_each_near(_jin_wei, _te_shu_ren, point, campaign_targets::within(thud_radius),
+                                  [&](const engine::obj_ref& c, float) {
+                                    if (campaign_targets::alive(c)) campaign_targets::noise(c, crate);
+                                  });
 }
 
 }  // namespace game

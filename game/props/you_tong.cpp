@@ -55,14 +55,13 @@ void you_tong::step() {
   UI_wan_jia::shake_view(here, 1.0f);
   _jin_wei = campaign_targets::living_guards(owner_scene());
   _te_shu_ren = campaign_targets::living_main_targets(owner_scene());
-  for (const auto* list : {&_jin_wei, &_te_shu_ren}) {
-    for (const engine::obj_ref& c : *list) {
-      if (!campaign_targets::alive(c)) continue;
-      const float d = glm::distance(campaign_targets::position(c), here);
-      if (d <= kill_radius) campaign_targets::accident_kill(c);
-      if (d <= lure_radius) campaign_targets::lure(c, here);
-    }
-  }
+  // A character within the kill radius is both killed and lured.
+  campaign_targets::for_each_near(_jin_wei, _te_shu_ren, here, campaign_targets::within(lure_radius),
+                                  [&](const engine::obj_ref& c, float d) {
+                                    if (!campaign_targets::alive(c)) return;
+                                    if (d <= kill_radius) campaign_targets::accident_kill(c);
+                                    campaign_targets::lure(c, here);
+                                  });
 }
 
 }  // namespace game
