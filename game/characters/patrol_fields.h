@@ -9,6 +9,12 @@
 #include "engine/core/class_info.h"
 #include "engine/core/math.h"
 #include "engine/core/object_ref.h"
+#include "game/mission/mission_events.h"
+
+namespace engine {
+class animator;
+class nav_agent;
+}  // namespace engine
 
 namespace game {
 
@@ -53,8 +59,18 @@ struct patrol_fields {
   float shang_dan_ji_shi_qi = 0.0f;
   int _AudioSource_ID = 0;
 
-  /// Down for good: the one health line the enemy and its hit zones go by.
+  /// Who fired the bullet that left it down, reported with its death.
+  shot_mark hit_by;
+
+  /// Past taking hits: the zones' dead-owner line.
   bool yi_si_wang() const { return sheng_ming <= 0; }
+  /// Brought down: it falls at 1 or less, the health a zone already counts as a kill, so a soldier
+  /// left at exactly 1 does not stand on for ever.
+  bool dao_xia() const { return sheng_ming <= 1; }
+
+  // Its own components, fetched at set-up.
+  engine::animator* animator_ = nullptr;
+  engine::nav_agent* agent_ = nullptr;
 
   /// Declares the family's fields, in their order.
   template <class T>

@@ -3,12 +3,17 @@
 // The component references' constructor lives with the object.
 #include "engine/core/object.h"
 
-
 namespace game {
 
 namespace {
 using T = zhong_jia_bing;
 }
+
+const patrol_rules T::rules_{
+    .corpse_holds_countdown = true,
+    .hurt_time_head = 3.8f,
+    .hurt_time_body = 2.0f,
+};
 
 void T::describe(engine::class_builder<T>& b) {
   patrol_fields::describe(b);
@@ -16,9 +21,10 @@ void T::describe(engine::class_builder<T>& b) {
 }
 
 void T::setup() {
-  shang_yi_ci_sheng_ming = sheng_ming;
-  huo_zhe = true;
+  patrol_family::setup(*this);
   da_zhong_wei_zi = 1;
 }
+
+void T::step() { patrol_family::step(*this); }
 
 }  // namespace game

@@ -23,10 +23,12 @@ void Z::ji_zhong(int shang_hai) {
   xun_luo_guai_wu* g = zhu_ren();
   if (!g || g->yi_si_wang()) return;
   if (!hit_rules::lose_by_bone(g->sheng_ming, gu_ge_lei_xing, shang_hai, 5)) return;
+  if (g->dao_xia()) g->hit_by = mission_events::current_shot();
+  if (hit_rules::other_shooter()) return;
   // The death variant: 2 falls from a head hit, 3 from any other.
   g->ji_zhong_bu_wei = gu_ge_lei_xing == 1 ? 2 : 3;
   hit_rules::report_hit(mission_target::patrol, gu_ge_lei_xing);
-  if (g->yi_si_wang() && g->mu_biao_K && hit_rules::kill_camera_condition()) hit_rules::start_bullet_camera();
+  if (g->dao_xia() && g->mu_biao_K && hit_rules::kill_camera_condition()) hit_rules::start_bullet_camera();
 }
 
 }  // namespace game

@@ -43,6 +43,13 @@ inline bool lose_by_bone(int& hp, int bone, int damage, int last_bone) {
 /// The counts are process-wide: in scenes whose manager never sets them they sit at 0 or below.
 bool kill_camera_condition();
 
+/// The bullet in flight is another shooter's (an ally's, an enemy's): it hurts, but it is none of the
+/// player's hits, headshots or kills, and it starts no bullet camera.
+inline bool other_shooter() {
+  const shooter who = mission_events::current_shot().who;
+  return who == shooter::ally || who == shooter::attacker;
+}
+
 /// Reports a bullet on `bone` of `target`, fired by the shot in flight; `on_corpse` for a target
 /// already down.
 void report_hit(mission_target target, int bone, bool on_corpse = false);

@@ -26,6 +26,8 @@ void Z::ji_zhong(int shang_hai) {
   if (gu_ge_lei_xing >= 1 && gu_ge_lei_xing <= 4) hit_rules::lower(s->sheng_ming, shang_hai - fang_yu);
   else if (gu_ge_lei_xing == 5) hit_rules::lower(s->sheng_ming, shang_hai);
   else return;
+  if (s->dao_xia()) s->hit_by = mission_events::current_shot();
+  if (hit_rules::other_shooter()) return;
   // The soldier's hurt pose lasts longer after a head hit.
   s->da_zhong_wei_zi = gu_ge_lei_xing;
   hit_rules::report_hit(mission_target::heavy_soldier, gu_ge_lei_xing);

@@ -122,7 +122,8 @@ std::vector<kill_row> kill_rows() {
       {"target patrol, two kills to go", all_zones[0], 1, 99, target, goal_2, HB_GC_kill_head},
       {"target patrol, factory needs one", all_zones[0], 3, 50, target, goal_gc_1, HB_GC_kill_body + " " + camera},
       {"target patrol, river needs one", all_zones[0], 5, 99, target, goal_hb_1, HB_GC_kill_body + " " + camera},
-      {"target patrol left at 1 lives", all_zones[0], 2, 81, target, {}, HB_GC_kill_body},
+      // Left at 1 it falls, so that kill is the deciding one too.
+      {"target patrol left at 1 falls", all_zones[0], 2, 81, target, {}, HB_GC_kill_body + " " + camera},
       // Airfield enemy: its own mission's goal, and only the player's bullets.
       {"airfield target, last kill", all_zones[1], 1, 99, target, {{"GM_ji_chang.ji_sha_jie_shu_shu_liang", 1}}, JCh + " " + camera},
       {"airfield target, two to go", all_zones[1], 2, 80, target, {{"GM_ji_chang.ji_sha_jie_shu_shu_liang", 2}}, JC},
@@ -320,6 +321,33 @@ TEST(AccidentKill, CountsOnBothCampaignManagersOnlyForACharacterTheFallBroughtDo
     EXPECT_EQ(c.get("dang_qian_duo_bi_dian_ID").get<int>(), r.pose);
     // The guard drops to 0 itself; the main target leaves its health to the prop.
     EXPECT_EQ(c.hp(), r.hp <= 1 && std::string(r.owner) == "jing_wei" ? 0 : r.hp);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Another shooter's bullet (an ally's, an enemy's) hurts the soldiers of the stand-alone missions but
+// is none of the player's: no hit, no headshot, no bullet camera for the kill it makes.
+TEST(HitZoneShooter, AnotherShootersBulletOnlyLowersHealth) {
+  const zone_kind zones[] = {all_zones[0], all_zones[11], all_zones[12]};
+  for (const auto& kind : zones) {
+    for (const game::shooter who : {game::shooter::ally, game::shooter::attacker}) {
+      SCOPED_TRACE(std::string(kind.zone) + " shooter " + std::to_string(static_cast<int>(who)));
+      one_character c(kind.owner, kind.zone, 1);
+      if (c.character->info().field("mu_biao_K")) c.set("mu_biao_K", true);
+      c.set_hp(60);
+      const game::mission_events::firing shot({.who = who});
+      EXPECT_EQ(c.hit(99), "");
+      EXPECT_LT(c.hp(), 60);
+    }
+    // The player's own bullet through the same zone counts.
+    SCOPED_TRACE(std::string(kind.zone) + " player");
+    one_character c(kind.owner, kind.zone, 1);
+    c.set_hp(1000);
+    const game::mission_events::firing shot({.who = game::shooter::player, .shot = 1});
+    EXPECT_NE(c.hit(99), "");
   }
 }
 

@@ -86,7 +86,7 @@ TEST(Playground, TheScriptedAfternoonIsPinned) {
   ASSERT_FALSE(script.str().empty());
   const auto r = runner_test::run_scene("range", script.str(), "--frames 900 --seed 7");
   ASSERT_EQ(r.code, 0);
-  EXPECT_EQ(fingerprint(r.dump_text), 0xfa4a7ac5775101a3ULL) << std::hex << fingerprint(r.dump_text);
+  EXPECT_EQ(fingerprint(r.dump_text), 0x66b488f11506e477ULL) << std::hex << fingerprint(r.dump_text);
 }
 
 }  // namespace
