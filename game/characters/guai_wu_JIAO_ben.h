@@ -1,11 +1,16 @@
 #pragma once
-// A generic enemy with a patrol and a death presentation. It carries no hit zone of its own. The
-// behaviour comes with the enemies' logic.
+// A generic enemy with a patrol and a death presentation. Its body parts carry the patrol's
+// guai_wu_gu_tou zones; it falls once when they bring its health to 1 or less, and counts nothing.
 #include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/object_ref.h"
+
+namespace engine {
+class animator;
+class nav_agent;
+}  // namespace engine
 
 namespace game {
 
@@ -31,8 +36,26 @@ class guai_wu_JIAO_ben : public engine::component_of<guai_wu_JIAO_ben> {
   float shou_shang_dao_ji_shi = 0.0f;
   engine::obj_ref ying_zi;
 
-  /// Health by level, before the first frame.
+  /// Health by level, alive, the own components fetched.
   void setup() override;
+  /// Nothing while play is frozen; the fall once its health is spent; else, for kind 1, the patrol
+  /// while the alarm level's whole part is 0 or less, standing while it runs down from up to 10.
+  void step() override;
+
+  /// One patrol step: ping-pong along the route at walking speed.
+  void TU_xun_luo();
+  /// The death presentation: shadow off, agent off, the corpse's tag and pose.
+  void si_wang();
+  // Reactions it does not have.
+  void zi_dan_da_dao_fu_jing() {}
+  void bei_ji_zhong() {}
+  void fa_xian_shi_ti() {}
+  void tao_pao() {}
+  void jing_wei_xun_luo() {}
+
+ private:
+  engine::animator* animator_ = nullptr;
+  engine::nav_agent* agent_ = nullptr;
 };
 
 }  // namespace game

@@ -1,9 +1,11 @@
 #pragma once
 // The hit zone on a patrol enemy's body part: lowers its health by the part hit, records head or body,
 // counts hits and headshots for the stand-alone missions, and starts the bullet camera for the kill
-// of a mission target that ends the mission.
+// of a mission target that ends the mission. The generic enemy script wears the same zones: they
+// hurt it and count the player's hits on it, and its fall counts nothing.
 #include "engine/core/component.h"
 #include "engine/core/object_ref.h"
+#include "game/characters/guai_wu_JIAO_ben.h"
 #include "game/characters/xun_luo_guai_wu.h"
 
 namespace game {
@@ -25,6 +27,8 @@ class guai_wu_gu_tou : public engine::component_of<guai_wu_gu_tou> {
 
  private:
   xun_luo_guai_wu* zhu_ren();
+  engine::comp_ref<guai_wu_JIAO_ben> script_owner_;
+  void hit_script(guai_wu_JIAO_ben& g, int shang_hai);
 };
 
 }  // namespace game

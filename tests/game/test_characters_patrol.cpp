@@ -4,6 +4,8 @@
 // standing still while play is frozen. Where the two differ a table holds both.
 #include <vector>
 
+#include "engine/core/messages.h"
+#include "game/characters/guai_wu_JIAO_ben.h"
 #include "game/characters/xun_luo_guai_wu.h"
 #include "game/characters/zhong_jia_bing.h"
 #include "game/mission/mission_events.h"
@@ -323,6 +325,32 @@ TEST_F(PatrolDeath, PlayFrozenHoldsItWhereItIs) {
   EXPECT_FALSE(y.get<engine::nav_agent>("s").enabled);
   y.seconds(1);
   EXPECT_GT(glm::length(y.at("s").position() - before), 0.3f);
+}
+
+}  // namespace
+
+namespace {
+
+// The generic enemy script: alive from the start, shot through the patrol's zones, down once.
+TEST_F(PatrolDeath, TheEnemyScriptLivesCanBeShotAndFallsOnce) {
+  recorder rec;
+  json c = scenery();
+  c.push_back(character("j", "guai_wu_JIAO_ben", {0, 0, 0}));
+  yard y(c);
+  auto& j = y.get<game::guai_wu_JIAO_ben>("j");
+  EXPECT_TRUE(j.huo_zhe);
+  EXPECT_EQ(y.at("j").tag(), "guai_wu");
+  const int full = j.sheng_ming;
+  engine::deliver(y.at("j/tou"), "ji_zhong", full - 1);
+  EXPECT_EQ(j.sheng_ming, 1);
+  EXPECT_EQ(j.ji_zhong_bu_wei, 2);
+  y.frames(1);
+  EXPECT_FALSE(j.huo_zhe);
+  EXPECT_EQ(y.at("j").tag(), "guai_wu_si_wang");
+  EXPECT_EQ(y.dong_hua("j"), 10);
+  engine::deliver(y.at("j/tou"), "ji_zhong", 50);
+  EXPECT_EQ(j.sheng_ming, 1);
+  EXPECT_EQ(rec.deaths(), 0);
 }
 
 }  // namespace
