@@ -7,6 +7,7 @@
 
 #include "engine/core/class_info.h"
 #include "engine/core/object_ref.h"
+#include "game/mission/mission_events.h"
 
 namespace game {
 
@@ -30,8 +31,11 @@ struct fire_position_fields {
   float kai_qiang_ji_shi_qi = 0.0f;
   float kai_huo_jian_ge = 0.0f;
   bool _AudioSource_K = true;
+  /// The shot of the last bullet that hurt it, set by its hit zones: the fall is that shot's.
+  shot_mark hit_by{};
 
-  /// Down for good: the one health line the fighter and its hit zones go by.
+  /// Down for good: the one health line the fighter and its hit zones go by, so one left at 1 still
+  /// takes the next bullet and falls of it.
   bool yi_si_wang() const { return sheng_ming <= 0; }
 
   /// Declares the family's fields, in their order.

@@ -1,7 +1,7 @@
 #include "game/characters/ji_chang_guai_wu.h"
 
-#include "engine/core/object.h"  // the component references' constructor
 #include "game/characters/health_by_level.h"
+#include "game/mission/mission_events.h"
 #include "game/state/dan_li.h"
 
 namespace game {
@@ -25,8 +25,23 @@ void T::describe(engine::class_builder<T>& b) {
 }
 
 void T::setup() {
-  sheng_ming = shang_yi_ci_sheng_ming = health_by_level::airfield(dan_li::dang_qian_guan_ka, sheng_ming);
-  huo_zhe = true;
+  sheng_ming = health_by_level::airfield(dan_li::dang_qian_guan_ka, sheng_ming);
+  fighter_family::setup(*this);
+  fighter_family::fetch_sound(*this);
+  if (!mu_biao_K) character_motion::show(miao_zhun_te_xiao, false);
+}
+
+void T::step() { fighter_family::step(*this); }
+
+void T::hit_body(engine::object& part, const engine::scene_hit& hit) {
+  fighter_family::wound(*this, part, hit, "ji_zhong", shooter::attacker, bullet);
+}
+
+void T::die() {
+  if (mu_biao_K) character_motion::show(miao_zhun_te_xiao, false);
+  mission_events::report(
+      {.kind = mission_event_kind::death, .target = mission_target::airfield_enemy, .by = hit_by, .marked = mu_biao_K});
+  fighter_family::fall(*this);
 }
 
 }  // namespace game

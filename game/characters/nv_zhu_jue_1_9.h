@@ -1,12 +1,13 @@
 #pragma once
 // The fighting heroine: runs to her firing position and fires at the first enemy she finds; her shots
 // are effects only. Enemies' shots and the player's reach her through nv_zhu_jue_1_9_GU_TOU zones;
-// at 0 health the mission is lost. The behaviour comes with the allies' combat cycle.
+// once she is down the mission is lost.
 #include <vector>
 
 #include "engine/components/audio_source.h"
 #include "engine/core/component.h"
 #include "engine/core/object_ref.h"
+#include "game/characters/fighter_family.h"
 #include "game/characters/fire_position_fields.h"
 
 namespace game {
@@ -27,6 +28,23 @@ class nv_zhu_jue_1_9 : public engine::component_of<nv_zhu_jue_1_9>, public fire_
 
   /// Remembers the level's health and enemy count as last seen, before the first frame.
   void setup() override;
+  /// Down: the mission is lost, every frame. Else the run, the choice of an enemy and the cycle.
+  void step() override;
+
+ private:
+  friend struct fighter_family;
+  // A long first wait, and no burst length until her first burst has ended.
+  static constexpr fighter_rules rules_{{2, 4}, {1, 0}, {4, 6}, {4, 6}, true, false, false};
+
+  engine::object* target() { return di_ren.get(); }
+  // Her bullets hurt nobody.
+  void hit_body(engine::object&, const engine::scene_hit&) {}
+  void shot_sound();
+  void choose_enemy();
+
+  engine::animator* animator_ = nullptr;
+  engine::nav_agent* agent_ = nullptr;
+  bool fall_told_ = false;
 };
 
 }  // namespace game

@@ -1,7 +1,6 @@
 #include "game/characters/you_jun.h"
 
-// The component references' constructor lives with the object.
-#include "engine/core/object.h"
+#include "game/mission/mission_events.h"
 
 namespace game {
 
@@ -22,8 +21,20 @@ void T::describe(engine::class_builder<T>& b) {
 }
 
 void T::setup() {
-  shang_yi_ci_sheng_ming = sheng_ming;
-  huo_zhe = true;
+  fighter_family::setup(*this);
+  fighter_family::fetch_sound(*this);
+}
+
+void T::step() { fighter_family::step(*this); }
+
+void T::hit_body(engine::object& part, const engine::scene_hit& hit) {
+  fighter_family::wound(*this, part, hit, "ji_zhong_YOU_JUN", shooter::ally, bullet);
+}
+
+void T::die() {
+  character_motion::show(you_jun_te_xiao, false);
+  mission_events::report({.kind = mission_event_kind::death, .target = mission_target::ally, .by = hit_by});
+  fighter_family::fall(*this);
 }
 
 }  // namespace game

@@ -25,8 +25,10 @@ void Z::ji_zhong(int shang_hai) {
   if (!hit_rules::lose_by_bone(g->sheng_ming, gu_ge_lei_xing, shang_hai, 5)) return;
   // A bullet knocks the soldier out of its combat pose; an explosion does not.
   if (gu_ge_lei_xing <= 4) g->zhan_dou_dong_zuo = 0;
+  g->hit_by = mission_events::current_shot();
   hit_rules::report_hit(mission_target::street_enemy, gu_ge_lei_xing);
-  if (gu_ge_lei_xing <= 4 && g->yi_si_wang() && hit_rules::kill_camera_condition()) hit_rules::start_bullet_camera();
+  if (gu_ge_lei_xing <= 4 && g->yi_si_wang() && hit_rules::kill_camera_condition() && hit_rules::players_shot())
+    hit_rules::start_bullet_camera();
 }
 
 }  // namespace game

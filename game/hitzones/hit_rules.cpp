@@ -30,6 +30,11 @@ void report_lethal_hit(mission_target target, int bone, bool moving) {
                           .moving = moving});
 }
 
+bool players_shot() {
+  const shooter who = mission_events::current_shot().who;
+  return who != shooter::ally && who != shooter::attacker;
+}
+
 void start_bullet_camera() {
   // Only a freeze this kill put on is the bullet camera's to lift; a panel already up stays up.
   if (!dan_li::kai_qi_jie_mian_cao_zuo) UI_wan_jia::kill_froze_play = true;

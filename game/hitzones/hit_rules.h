@@ -63,6 +63,9 @@ void report_lethal_hit(mission_target target, int bone, bool moving = false);
 /// Starts the bullet camera: play input blocked, the rifle's kill moment raised.
 void start_bullet_camera();
 
+/// The shot in flight is not an ally's or an enemy's gun: only the player's kills are watched.
+bool players_shot();
+
 /// The character component a body part belongs to: taken from the owner object when the scene set
 /// one, else from the nearest object up the part's parent chain (the part first) that carries one,
 /// which then becomes the owner object. Remembered in `owner_component`; nullptr if there is none.

@@ -25,9 +25,11 @@ void Z::ji_zhong(int shang_hai) {
   ji_chang_guai_wu* g = zhu_ren();
   if (!g || g->yi_si_wang()) return;
   if (!hit_rules::lose_by_bone(g->sheng_ming, gu_ge_lei_xing, shang_hai, 5)) return;
+  g->hit_by = mission_events::current_shot();
   hit_rules::report_hit(mission_target::airfield_enemy, gu_ge_lei_xing);
   // The airfield mission keeps its own kill goal; its last target kill is shown, an explosion's is not.
-  if (gu_ge_lei_xing <= 4 && g->yi_si_wang() && mission_answers::airfield_last_kill() && g->mu_biao_K)
+  if (gu_ge_lei_xing <= 4 && g->yi_si_wang() && mission_answers::airfield_last_kill() && g->mu_biao_K &&
+      hit_rules::players_shot())
     hit_rules::start_bullet_camera();
 }
 
@@ -37,6 +39,7 @@ void Z::ji_zhong_YOU_JUN(int shang_hai) {
   // The allies' fire only wears an enemy down: it does nothing to the head, and their kills are not
   // the player's to watch.
   if (gu_ge_lei_xing != 1 && !hit_rules::lose_by_bone(g->sheng_ming, gu_ge_lei_xing, shang_hai, 5)) return;
+  if (gu_ge_lei_xing != 1) g->hit_by = {.who = shooter::ally};
   hit_rules::report_hit(mission_target::airfield_enemy, gu_ge_lei_xing, false, {.who = shooter::ally});
 }
 

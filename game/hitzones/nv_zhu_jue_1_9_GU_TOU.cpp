@@ -26,6 +26,7 @@ void Z::ji_zhong(int shang_hai) {
   if (gu_ge_lei_xing >= 1 && gu_ge_lei_xing <= 4) hit_rules::lower(h->sheng_ming, shang_hai - fang_yu);
   else if (gu_ge_lei_xing == 5) hit_rules::lower(h->sheng_ming, shang_hai);
   else return;
+  h->hit_by = mission_events::current_shot();
   hit_rules::report_hit(mission_target::heroine, gu_ge_lei_xing);
 }
 

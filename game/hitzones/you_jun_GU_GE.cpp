@@ -29,6 +29,7 @@ void Z::ji_zhong(int shang_hai) {
   if (gu_ge_lei_xing >= 1 && gu_ge_lei_xing <= 4) hit_rules::lower(a->sheng_ming, std::max(shang_hai - fang_yu, 1));
   else if (gu_ge_lei_xing == 5) hit_rules::lower(a->sheng_ming, shang_hai);
   else return;
+  a->hit_by = mission_events::current_shot();
   hit_rules::report_hit(mission_target::ally, gu_ge_lei_xing);
 }
 

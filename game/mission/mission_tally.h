@@ -57,6 +57,10 @@ class mission_tally final : public mission_listener {
       : values_(values), rows_(rows), place_(place) {}
 
   void hear(const mission_event& e) override {
+    // Only the player's bullets are the player's: an ally's or an enemy's gun changes health, never
+    // a hit, headshot or explosion count. Deaths count whoever brought them about.
+    const bool strike = e.kind == mission_event_kind::hit || e.kind == mission_event_kind::lethal_hit;
+    if (strike && (e.by.who == shooter::ally || e.by.who == shooter::attacker)) return;
     for (const tally_row<Values>& r : rows_) {
       if (r.kind != e.kind || !r.targets.has(e.target) || !holds(r.when, e)) continue;
       if (r.counter) values_.*r.counter += r.by;

@@ -62,7 +62,8 @@ const char* JC_body = "GM_ji_chang.ji_zhong_shu+1";
 const count_row count_rows[] = {
     {all_zones[0], HB_GC_head, HB_GC_body, {1, 2, 3, 4, 5}},
     {all_zones[1], JC_head, JC_body, {1, 2, 3, 4, 5}},
-    {all_zones[2], JC_head, JC_body, {1, 2, 3, 4, 5}},
+    // The allies' message is an ally's bullet: it counts nothing of the player's.
+    {all_zones[2], "", "", {}},
     // The campaign's zones count no hits, only kills.
     {all_zones[3], "", "", {}},
     {all_zones[4], "", "", {}},
@@ -129,7 +130,7 @@ std::vector<kill_row> kill_rows() {
       {"airfield target, two to go", all_zones[1], 2, 80, target, {{"GM_ji_chang.ji_sha_jie_shu_shu_liang", 2}}, JC},
       {"airfield enemy that is no target", all_zones[1], 2, 80, {}, {}, JC},
       {"airfield target blown up", all_zones[1], 5, 99, target, {}, JC},
-      {"airfield target killed by an ally", all_zones[2], 2, 80, target, {}, JC},
+      {"airfield target killed by an ally", all_zones[2], 2, 80, target, {{"GM_ji_chang.ji_sha_jie_shu_shu_liang", 1}}, ""},
       // High guard: its zone counts the guard kill, and the headshot kill.
       {"high guard, head", all_zones[3], 1, 99, {}, {}, guard_kill + " " + campaign_head},
       {"high guard, chest", all_zones[3], 2, 80, {}, {}, guard_kill},

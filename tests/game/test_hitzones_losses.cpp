@@ -43,9 +43,9 @@ TEST(HitZoneLoss, EveryClassTakesItsLossForEachBoneType) {
       c.set_hp(1000);
       const std::string changed = c.hit(99, row.message);
       EXPECT_EQ(c.hp(), 1000 - row.loss[bone]);
-      // A bone type the class does not handle is ignored altogether.
-      const bool counted_without_harm = std::string(row.message) == "ji_zhong_YOU_JUN" && bone == 1;
-      if (row.loss[bone] == 0 && !counted_without_harm) {
+      // A bone type the class does not handle is ignored altogether, and so is an ally's bullet on
+      // an enemy's head.
+      if (row.loss[bone] == 0) {
         EXPECT_EQ(changed, "");
       }
     }

@@ -146,17 +146,22 @@ std::vector<tally_case> tally_cases() {
   };
 }
 
-// Today every shooter's events count alike; the tallies see who fired all the same.
-TEST(MissionTallies, EachEventCountsIntoItsManagersCountersWhoeverFiredIt) {
+// Every event counts into its managers' counters, except that a bullet from an ally's or an enemy's
+// gun is no hit, headshot or explosion of the player's: it only changes health. A death counts
+// whoever brought it about, so the allies help toward the kill goal.
+TEST(MissionTallies, EachEventCountsIntoItsManagersCountersAndOnlyThePlayersBulletsCountAsHits) {
   for (const tally_case& c : tally_cases()) {
     for (shooter who : {shooter::nobody, shooter::player, shooter::ally, shooter::attacker}) {
       SCOPED_TRACE(std::string(c.why) + ", fired by shooter " + std::to_string(static_cast<int>(who)));
       game_test::registries().statics.reset_all();
       mission_event e = c.event;
       e.by = {.who = who, .shot = who == shooter::player ? 3 : 0};
+      const bool strike = e.kind == K::hit || e.kind == K::lethal_hit;
+      const bool someone_elses_gun = who == shooter::ally || who == shooter::attacker;
       const auto before = hitzone_test::statics_now();
       mission_events::report(e);
-      EXPECT_EQ(hitzone_test::changes(before, hitzone_test::statics_now()), sorted(c.counts));
+      EXPECT_EQ(hitzone_test::changes(before, hitzone_test::statics_now()),
+                strike && someone_elses_gun ? "" : sorted(c.counts));
     }
   }
 }
