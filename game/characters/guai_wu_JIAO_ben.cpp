@@ -63,9 +63,9 @@ void T::step() {
   }
   shang_yi_ci_sheng_ming = sheng_ming;
   if (guai_wu_lei_xing != 1) return;
-  const int level = engine::to_int_toward_zero(bao_jing_ji_bei);
-  if (level <= 0) TU_xun_luo();
-  else if (level <= 10) bao_jing_ji_bei -= world().time.delta;
+  const int alarm = engine::to_int_toward_zero(bao_jing_ji_bei);
+  if (alarm <= 0) TU_xun_luo();
+  else if (alarm <= 10) bao_jing_ji_bei -= world().time.delta;
 }
 
 void T::TU_xun_luo() {

@@ -17,7 +17,9 @@ void Z::describe(engine::class_builder<Z>& b) {
 
 xun_luo_guai_wu* Z::zhu_ren() { return hit_rules::find_owner(owner(), guai_wu, _xun_luo_guai_wu); }
 
-void Z::setup() { zhu_ren(); }
+void Z::setup() {
+  if (!zhu_ren()) hit_rules::find_owner(owner(), guai_wu, script_owner_);
+}
 
 void Z::ji_zhong(int shang_hai) {
   xun_luo_guai_wu* g = zhu_ren();

@@ -41,7 +41,7 @@ const template_row template_rows[] = {
     {"ji_chang_guai_wu", "guai_wu", "ren", "ji_chang_guai_wu_GU_TOU", "guai_wu", true},
     {"P_T_guai_wu_1_9", "guai_wu", "ren", "P_T_guai_wu_1_9_gu_ge", "guai_wu", true},
     {"nv_zhu_jiao_1", "", "", "", "", true},
-    {"guai_wu_JIAO_ben", "guai_wu", "", "", "", true},
+    {"guai_wu_JIAO_ben", "guai_wu", "ren", "guai_wu_gu_tou", "guai_wu", true},
 };
 
 std::string scene_with(const std::string& template_name) {
