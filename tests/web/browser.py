@@ -36,14 +36,14 @@ def serve(source_dir, folder):
 
 
 class Browser:
-    def __init__(self, chromium, width, height, touch=False, scale=1):
+    def __init__(self, chromium, width, height, touch=False, scale=1, extra=()):
         self.profile = tempfile.mkdtemp(prefix="sniper-web-")
         args = [chromium, "--headless=new", "--no-sandbox", "--no-first-run", "--no-default-browser-check",
                 "--disable-gpu-sandbox", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
                 "--ignore-gpu-blocklist", "--autoplay-policy=no-user-gesture-required",
                 "--disable-background-timer-throttling", "--disable-renderer-backgrounding",
                 f"--window-size={width},{height}", f"--user-data-dir={self.profile}",
-                "--remote-debugging-port=0", "about:blank"]
+                "--remote-debugging-port=0", *extra, "about:blank"]
         self.process = subprocess.Popen(args, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         port_file = os.path.join(self.profile, "DevToolsActivePort")
         for _ in range(300):
@@ -113,6 +113,12 @@ class Browser:
                 return value
             time.sleep(0.05)
         raise TimeoutError(f"{what} did not happen within {timeout} s; the page said:\n" + "\n".join(self.console[-30:]))
+
+    def click(self, x, y):
+        """A left click at page point (x, y), as the browser's own mouse gives it."""
+        for kind in ("mouseMoved", "mousePressed", "mouseReleased"):
+            self.send("Input.dispatchMouseEvent", {"type": kind, "x": x, "y": y, "button": "left", "clickCount": 1})
+            time.sleep(0.1)
 
     def screenshot(self):
         return base64.b64decode(self.send("Page.captureScreenshot", {"format": "png"})["data"])

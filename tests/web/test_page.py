@@ -109,11 +109,21 @@ def main():
     try:
         # 1. The menu on a fresh profile.
         start = time.time()
-        b.open(page)
+        b.open(page, {"arguments": ["--frames", "240", "--dump-state", "/menu.json"]})
         b.wait_for("Module.sniperFrames >= 20", 120, "the menu's first frames")
         first_ms = b.evaluate("Module.sniperFirstFrameMs")
         print(f"first menu frame after {first_ms:.0f} ms of page time ({time.time() - start:.1f} s wall)")
         check_picture(b, "menu", work, failures)
+        # A click of the browser's own on "开始游戏" starts the level: the page's mouse reaches the
+        # game's buttons. A device without a touch screen gets the desktop scheme on its first visit.
+        b.click(1087, 387)
+        b.wait_for("Module.sniperExitCode !== null", 120, "the menu run's end")
+        menu = json.loads(b.evaluate("Module.sniperReadFile('/menu.json')"))
+        if menu["scene"] != "he_bian":
+            failures.append(f"a click on the start button left the game in {menu['scene']}, not he_bian")
+        settings = b.evaluate("Module.sniperReadFile('/home/web_user/.config/sniper/settings')")
+        if "controls=desktop" not in settings.splitlines():
+            failures.append("the first visit without a touch screen did not pick the desktop scheme:\n" + settings)
         b.wait_for("Module.sniperStorageIdle()", 30, "the first visit's settings reaching IndexedDB")
 
         # 2. The walkthrough through the page's hook, against the native runner; on a small page, as
