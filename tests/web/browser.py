@@ -99,7 +99,7 @@ class Browser:
         added = self.send("Page.addScriptToEvaluateOnNewDocument", {"source": script})
         self.send("Page.navigate", {"url": url})
         self.pending_script = added["identifier"]
-        self.wait_for(f"window.sniperLoad === {self.loads} && typeof Module === 'object'", 60, "the page's load")
+        self.wait_for(f"window.sniperLoad === {self.loads} && typeof Module.sniperPersist === 'function'", 60, "the page's load")
         return self
 
     def forget_hook(self):

@@ -117,7 +117,7 @@ def main():
         # A click of the browser's own on "开始游戏" starts the level: the page's mouse reaches the
         # game's buttons. A device without a touch screen gets the desktop scheme on its first visit.
         b.click(1087, 387)
-        b.wait_for("Module.sniperExitCode !== null", 120, "the menu run's end")
+        b.wait_for("typeof Module.sniperExitCode === 'number'", 120, "the menu run's end")
         menu = json.loads(b.evaluate("Module.sniperReadFile('/menu.json')"))
         if menu["scene"] != "he_bian":
             failures.append(f"a click on the start button left the game in {menu['scene']}, not he_bian")
@@ -132,10 +132,11 @@ def main():
         b.resize(640, 360)
         b.open(page, {"arguments": level_flags + ["--script", "/walk/level_00.jsonl", "--dump-state", "/dump.json"],
                       "files": {"/walk/level_00.jsonl": walk}})
-        b.wait_for("Module.sniperExitCode !== null", 900, "the walkthrough's end")
+        b.wait_for("typeof Module.sniperExitCode === 'number'", 900, "the walkthrough's end")
         code = b.evaluate("Module.sniperExitCode")
         if code != 0:
-            failures.append(f"the page's run ended with {code}:\n" + "\n".join(b.console[-20:]))
+            print(f"the page's run ended with {code}:\n" + "\n".join(b.console[-20:]))
+            return 1
         web_text = b.evaluate("Module.sniperReadFile('/dump.json')")
         open(os.path.join(work, "web.json"), "w").write(web_text)
         web = json.loads(web_text)
@@ -156,7 +157,7 @@ def main():
                       "files": {"/walk/scope.jsonl": scope}})
         b.wait_for("Module.sniperFrames >= 80", 300, "the scope's frames")
         check_picture(b, "scope", work, failures)
-        b.wait_for("Module.sniperExitCode !== null", 120, "the reloaded run's end")
+        b.wait_for("typeof Module.sniperExitCode === 'number'", 120, "the reloaded run's end")
         after = json.loads(b.evaluate("Module.sniperReadFile('/after.json')"))["statics"]["dan_li"]
         for key in ("jin_bi", "zhuan_shi", "tong_guo_guan_ka"):
             if key in saved and after.get(key) != saved[key]:
