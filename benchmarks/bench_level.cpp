@@ -149,8 +149,15 @@ void run_level_frames(benchmark::State& state, bool whole_frame) {
   }
   no_input input;
   null_presenter nothing;
+  // The briefing's script presses on through more guide pages than a level may have; a press that
+  // found no button leaves its line for whoever runs the loop, and here that is not an error.
+  w->take_input_error();
   frame_loop loop(*w, input, nothing, run_options{});
-  loop.next();
+  if (!loop.next()) {
+    game::attach_world(nullptr);
+    state.SkipWithError(("the run loop ended: " + loop.result().error).c_str());
+    return;
+  }
   if (whole_frame) {
     for (auto _ : state) loop.next();
   } else {
@@ -166,6 +173,7 @@ void run_level_frames(benchmark::State& state, bool whole_frame) {
   state.counters["characters"] = characters;
   state.counters["walking"] = walkers;
   state.counters["objects"] = static_cast<double>(s.objects().size());
+  state.counters["frames_run"] = static_cast<double>(loop.result().frames);
   game::attach_world(nullptr);
 }
 
