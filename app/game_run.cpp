@@ -34,6 +34,7 @@ std::string game_run::open(const run_flags& f, const start_flags& statics, const
     if (std::string err = script_.parse(in, f.script_file); !err.empty()) return err;
   }
   fixed_step_ = f.headless || !f.script_file.empty();
+  headless_ = f.headless;
 
   // Statics start from their start-of-process values; a bad flag is told before anything opens.
   rt_.statics.reset_all();
@@ -72,6 +73,12 @@ std::string game_run::open(const run_flags& f, const start_flags& statics, const
   const std::string first = level_problem.empty() ? scene : menu_scene;
   if (std::string err = world_->load_scene_now(first); !err.empty()) return "scene \"" + first + "\": " + err;
   if (!level_problem.empty()) world_->log.alert(level_problem + "; the menu opens instead");
+  if (std::string fault = world_->take_content_fault(); !fault.empty()) {
+    if (headless_) return fault;
+    world_->log.alert(fault + "; the menu opens instead");
+    if (std::string err = world_->load_scene_now(menu_scene); !err.empty())
+      return std::string("scene \"") + menu_scene + "\": " + err;
+  }
   return "";
 }
 
@@ -79,6 +86,14 @@ engine::run_options game_run::options(std::optional<long long> frames) const {
   engine::run_options o;
   o.frames = frames.value_or(-1);
   o.fixed_step = fixed_step_;
+  // A level that cannot be made on the way (from the menu, on a restart) ends a headless run as it
+  // would its start; the window goes back to the menu.
+  if (!headless_)
+    o.on_content_fault = [](engine::world& w, const std::string& fault) {
+      w.log.alert(fault + "; the menu opens instead");
+      w.load_scene(menu_scene);
+      return true;
+    };
   return o;
 }
 

@@ -31,7 +31,8 @@ class game_run {
 
   /// Reads the script, applies the start flags, takes the data folder (one game per folder) and
   /// opens the world on the first scene; "" or the one-line reason. A scripted or headless run steps
-  /// fixed frames and loads scenes in step.
+  /// fixed frames and loads scenes in step. Content a scene needs and cannot build (a level that
+  /// cannot be made) is a bad start headless; the window says so and opens the menu instead.
   std::string open(const run_flags& flags, const start_flags& statics, const std::string& scene);
   engine::world& world() { return *world_; }
   const engine::script& script() const { return script_; }
@@ -51,6 +52,7 @@ class game_run {
   engine::data_folder_lock lock_;
   engine::script script_;
   bool fixed_step_ = true;
+  bool headless_ = false;
   std::unique_ptr<engine::world> world_;
   std::unique_ptr<attached_world> attached_;
 };

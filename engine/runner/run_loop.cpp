@@ -30,6 +30,12 @@ bool frame_loop::next() {
   //      labels, then bodies, triggers and the sweep of destroyed objects.
   world_.frame(dt);
   if (result_.error = world_.take_input_error(); !result_.error.empty()) return !(ended_ = true);
+  if (std::string fault = world_.take_content_fault(); !fault.empty()) {
+    if (!options_.on_content_fault || !options_.on_content_fault(world_, fault)) {
+      result_.error = std::move(fault);
+      return !(ended_ = true);
+    }
+  }
   // 7. The frame picture is filled from the world as the frame left it, for the window and the
   //    headless runner alike, and the presenter draws and plays it (a headless run's does nothing
   //    with it, but every run builds what a player would be shown).

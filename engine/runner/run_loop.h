@@ -1,6 +1,7 @@
 #pragma once
 // The one run loop of the game, for the window and the headless runner alike: input, frame, picture,
 // present.
+#include <functional>
 #include <string>
 
 #include "engine/picture/frame_picture.h"
@@ -21,6 +22,10 @@ struct run_options {
   /// Every frame lasts fixed_frame_time (scripted and headless runs); else the clock's time since
   /// the last frame, at most a tenth of a second after a stall.
   bool fixed_step = true;
+  /// What a content fault of the world (reported by a set-up) leads to: the handler
+  /// deals with it and returns true to go on; without one, or on false, the run stops with the fault
+  /// as its error.
+  std::function<bool(world& w, const std::string& fault)> on_content_fault;
 };
 
 struct run_result {

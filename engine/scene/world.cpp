@@ -78,6 +78,11 @@ std::string world::add_group(const std::string& content_path) {
   return err;
 }
 
+void world::report_content_fault(std::string line) {
+  log.write(line);
+  if (content_fault_.empty()) content_fault_ = std::move(line);
+}
+
 void world::finish_load(pending_load& p) {
   auto [err, doc] = p.parsed.get();
   p.handle->progress_ = 0.9f;

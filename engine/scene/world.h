@@ -115,6 +115,11 @@ class world final : public input_sink {
   /// The first queued event that could not be applied since the last call ("" if none); it and the
   /// rest of its frame's events were dropped.
   std::string take_input_error() { return std::exchange(input_error_, std::string()); }
+  /// Says that content the current scene needs cannot be built (a level group its set-up makes):
+  /// the line goes into the log, and the runner decides what follows (a headless run stops on it).
+  void report_content_fault(std::string line);
+  /// The first content fault reported since the last call ("" if none).
+  std::string take_content_fault() { return std::exchange(content_fault_, std::string()); }
 
   /// One frame: queued input, scene swap, set-up, steps, labels, services, sweep. `dt` is the
   /// frame's time.
@@ -135,6 +140,7 @@ class world final : public input_sink {
   std::vector<input_event> queued_input_;
   input_dispatch dispatch_;
   std::string input_error_;
+  std::string content_fault_;
 };
 
 }  // namespace engine

@@ -77,12 +77,14 @@ void campaign_manager::set_up_level() {
 
   // 13.
   const std::size_t index = static_cast<std::size_t>(template_index(*rules_.band, level));
+  // A level that cannot be made is no level to play: the runner hears of it and ends the run, or
+  // goes back to the menu.
   if (index < guan_ka.size() && !guan_ka[index].empty()) {
     std::string error;
     dang_qian_guan_ka = engine::obj_ref(make_level_group(host_.world(), guan_ka[index], error));
-    if (!error.empty()) host_.world().log.alert("the level could not be made: " + error);
+    if (!error.empty()) host_.world().report_content_fault("the level could not be made: " + error);
   } else {
-    host_.world().log.alert("the level has no template: level " + std::to_string(level));
+    host_.world().report_content_fault("the level has no template: level " + std::to_string(level));
   }
 
   // 14. A task with a goal shows it from the start, with nothing done yet.

@@ -182,6 +182,25 @@ TEST(HeadlessRunner, HostileFilesAndInputsAreNamedInOneLine) {
   fs::copy(SNIPER_CONTENT_DIR, content, fs::copy_options::recursive);
   const fs::path model = content / "assets/wu_qi/M21.json";
   fs::resize_file(model, fs::file_size(model) / 2);
+  // A content folder with two levels that cannot be made: a misspelt field, a route through a point
+  // that is not there.
+  const fs::path broken = scratch_dir("broken_levels") / "content";
+  fs::copy(SNIPER_CONTENT_DIR, broken, fs::copy_options::recursive);
+  const auto plant = [&](const char* file, const std::string& from, const std::string& to) {
+    const fs::path p = broken / "templates/levels" / file;
+    std::ifstream in(p);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string s = text.str();
+    ASSERT_NE(s.find(from), std::string::npos) << file;
+    s.replace(s.find(from), from.size(), to);
+    std::ofstream(p) << s;
+  };
+  plant("he_bian_03.json", "\"mu_biao\": true", "\"mu_biao\": true, \"mu_bioa\": true");
+  plant("he_bian_05.json", "\"he_bian_05/guo_qiao/lu_dian_2\"", "\"he_bian_05/guo_qiao/lu_dian_7\"");
+  // From the menu into the broken level: the run stops when its scene has loaded.
+  const std::string menu_to_5 = write_script("menu_to_5", "{\"frame\": 1, \"press\": \"guan_ka_5\"}\n"
+                                                          "{\"frame\": 2, \"press\": \"kai_shi_an_niu\"}\n");
   // One line of digits past the longest line a script may have, ending in an action nobody knows.
   const std::string long_line = write_script(
       "long_line", "{\"frame\": 1, \"key_down\": \"R\"}\n{\"frame\": 2, \"jump\": [" +
@@ -204,6 +223,16 @@ TEST(HeadlessRunner, HostileFilesAndInputsAreNamedInOneLine) {
        ":1: unknown action \"ju\\nmp\\\"s\""},
       {"deeply nested set", {"--headless", "--scene", "demo", "--set", "dan_li.jin_bi=" + deep_value}, 2,
        "--set dan_li.jin_bi: the value is nested more than 160 levels deep"},
+      {"misspelt field in a level",
+       {"--headless", "--scene", "he_bian", "--level", "3", "--content-dir", broken.string()}, 2,
+       "sniper: the level could not be made: templates/levels/he_bian_03.json: object \"he_bian_03/hb03_mu_biao\": "
+       "unknown field \"TU_guai_wu__zhu_yao_mu_biao.mu_bioa\"\n"},
+      {"level started from the menu refers to nothing",
+       {"--headless", "--scene", "UI_jie_miao", "--set", "dan_li.tong_guo_guan_ka=5", "--script", menu_to_5,
+        "--frames", "300", "--content-dir", broken.string()},
+       2,
+       "the level could not be made: templates/levels/he_bian_05.json: object \"he_bian_05/hb05_jing_wei_a\": "
+       "field \"jing_wei.xun_luo_lu_xian\": [2]: refers to nothing: \"he_bian_05/guo_qiao/lu_dian_7\""},
       {"rifle model cut in half", {"--headless", "--scene", "demo", "--frames", "2", "--content-dir", content.string()}, 0,
        "model \"wu_qi/M21\" (assets/wu_qi/M21.json): not valid JSON: "},
   };
