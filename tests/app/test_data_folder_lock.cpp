@@ -116,6 +116,11 @@ TEST(DataFolderLock, ASecondGameOnAFolderInUseSaysSoAndExits2) {
 
     kill(-first, SIGKILL);
     wait_for(first);
+    // xvfb-run may go before the game it started has finished dying; the kernel frees the lock as
+    // the game's files close, so wait for that rather than for the launcher alone.
+    const auto freed_by = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (held(data / "progress.lock") && std::chrono::steady_clock::now() < freed_by)
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
     // A killed game holds nothing: the next one runs.
     const pid_t after = start({sniper, "--headless", "--scene", "UI_jie_miao", "--frames", "2", "--data-dir", data.string()},
                               data, work / "after.txt");
