@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/scene/collider.h"
 #include "engine/scene/world.h"
@@ -212,6 +213,22 @@ void scene::attach_pending() {
                    [](component* a, component* b) { return a->attach_order() < b->attach_order(); });
   for (component* c : batch)
     if (!c->owner().destroyed()) c->on_attach();
+}
+
+void scene::take_back(const std::vector<object*>& made) {
+  if (made.empty()) return;
+  const std::unordered_set<const object*> gone_objects(made.begin(), made.end());
+  auto gone = [&](component* c) { return gone_objects.count(&c->owner()) != 0; };
+  step_order_.erase(std::remove_if(step_order_.begin(), step_order_.end(), gone), step_order_.end());
+  pending_setup_.erase(std::remove_if(pending_setup_.begin(), pending_setup_.end(), gone), pending_setup_.end());
+  pending_attach_.erase(std::remove_if(pending_attach_.begin(), pending_attach_.end(), gone), pending_attach_.end());
+  for (object* o : made) {
+    if (!o->parent_ || gone_objects.count(o->parent_)) continue;
+    auto& sib = o->parent_->children_;
+    sib.erase(std::remove(sib.begin(), sib.end(), o), sib.end());
+  }
+  objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [&](const auto& o) { return gone_objects.count(o.get()) != 0; }),
+                 objects_.end());
 }
 
 void scene::setup_pending() {

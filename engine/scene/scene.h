@@ -109,6 +109,9 @@ class scene final : public object_host {
   void warn_once(const std::string& line) override;
   /// Runs on_attach for components that have not been attached yet (colliders first).
   void attach_pending();
+  /// Removes at once objects just made and not yet attached (a scene document that failed half
+  /// way); what else waits for the end-of-frame sweep is left to it.
+  void take_back(const std::vector<object*>& made);
   /// Engine components that step after the game's components (animators, agents, bodies).
   void add_service(component& c);
   void remove_service(component& c);

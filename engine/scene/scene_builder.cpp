@@ -1,5 +1,6 @@
 #include "engine/scene/scene_builder.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/class_info.h"
@@ -19,6 +20,22 @@ struct pending_fields {
   std::string path;
 };
 
+// An object's "wiring": fields it writes into a component elsewhere in the scene.
+struct pending_wiring {
+  object* from;
+  object* instance_root;
+  const ojson* classes;
+  std::string path;
+};
+
+// One class's block of a wiring, and the component it goes into.
+struct wired_block {
+  const pending_wiring* wiring;
+  std::string class_name;
+  const ojson* fields;
+  component* target;
+};
+
 // nlohmann's ordered_json and json are different types; field writers take json.
 json to_plain(const ojson& j) { return json::parse(j.dump()); }
 
@@ -31,16 +48,28 @@ class builder {
   builder(scene& s, const scene_document& doc, const class_registry& classes)
       : scene_(s), doc_(doc), classes_(classes) {}
 
-  std::string build(std::vector<object*>& created) {
+  std::string build(object* parent, std::vector<object*>& created) {
     const ojson& list = doc_.root["objects"];
     for (const auto& o : list) {
       object* made = nullptr;
-      std::string err = make_object(o, nullptr, nullptr, made);
+      std::string err = make_object(o, parent, nullptr, made);
       if (!err.empty()) return err;
       created.push_back(made);
     }
+    // Wiring into a component of this document goes first, so that the component's own fields
+    // override it and its check sees both. Wiring into a component the scene already had goes last,
+    // so that a document failing on its own fields leaves that component as it was.
+    std::vector<wired_block> later;
+    for (const auto& w : wiring_) {
+      std::string err = write_wiring(w, later);
+      if (!err.empty()) return err;
+    }
     for (const auto& p : pending_) {
       std::string err = write_fields(p);
+      if (!err.empty()) return err;
+    }
+    for (const auto& wb : later) {
+      std::string err = write_wired(wb);
       if (!err.empty()) return err;
     }
     return "";
@@ -70,7 +99,7 @@ class builder {
     for (auto it = j.begin(); it != j.end(); ++it) {
       const std::string& k = it.key();
       if (k != "name" && k != "tag" && k != "active" && k != "position" && k != "rotation" && k != "scale" &&
-          k != "components" && k != "children" && k != "note" && k != "$instance")
+          k != "components" && k != "children" && k != "wiring" && k != "note" && k != "$instance")
         return at(path) + ": unknown field \"" + k + "\"";
     }
     object& o = scene_.create(name, parent);
@@ -109,6 +138,15 @@ class builder {
       }
       pending_.push_back({&o, instance_root, &comps, path});
     }
+    if (j.contains("wiring")) {
+      const ojson& wires = j["wiring"];
+      if (!wires.is_object()) return at(path) + ": field \"wiring\": expected an object of classes";
+      for (auto it = wires.begin(); it != wires.end(); ++it) {
+        if (!classes_.find(it.key())) return at(path) + ": field \"wiring\": unknown component \"" + it.key() + "\"";
+        if (!it->is_object()) return at(path) + ": field \"wiring\": \"" + it.key() + "\": expected an object of fields";
+      }
+      wiring_.push_back({&o, instance_root, &wires, path});
+    }
     if (j.contains("children")) {
       if (!j["children"].is_array()) return at(path) + ": field \"children\": expected an array";
       for (const auto& c : j["children"]) {
@@ -138,48 +176,79 @@ class builder {
     return scene_.find_path(ref);
   }
 
+  // Writes one component's block of field values; references resolve from `self`. "" or what is
+  // wrong, `label` leading the field's name in the message.
+  std::string write_block(component& c, const ojson& block, object* self, object* instance_root,
+                          const std::string& path, const std::string& label) {
+    const class_info& info = c.info();
+    for (auto f = block.begin(); f != block.end(); ++f) {
+      const std::string field_label = label + "." + f.key();
+      if (f.key() == "enabled") {
+        if (!f->is_boolean()) return at(path) + ": field \"" + field_label + "\": expected bool";
+        c.enabled = f->get<bool>();
+        continue;
+      }
+      const field_info* fi = info.field(f.key());
+      if (!fi) return at(path) + ": unknown field \"" + field_label + "\"";
+      const ref_resolver r = [&](const std::string& ref) { return resolve(ref, self, instance_root); };
+      const std::string err = fi->write(&c, to_plain(*f), r);
+      if (!err.empty()) return at(path) + ": field \"" + field_label + "\": " + err;
+    }
+    return "";
+  }
+
   std::string write_fields(const pending_fields& p) {
     for (auto it = p.components->begin(); it != p.components->end(); ++it) {
       component* c = p.target->get(it.key());
-      const class_info& info = c->info();
-      for (auto f = it->begin(); f != it->end(); ++f) {
-        const std::string field_label = it.key() + "." + f.key();
-        if (f.key() == "enabled") {
-          if (!f->is_boolean()) return at(p.path) + ": field \"" + field_label + "\": expected bool";
-          c->enabled = f->get<bool>();
-          continue;
-        }
-        const field_info* fi = info.field(f.key());
-        if (!fi) return at(p.path) + ": unknown field \"" + field_label + "\"";
-        const ref_resolver r = [&](const std::string& ref) { return resolve(ref, p.target, p.instance_root); };
-        const std::string err = fi->write(c, to_plain(*f), r);
-        if (!err.empty()) return at(p.path) + ": field \"" + field_label + "\": " + err;
-      }
-      const std::string err = c->validate();
+      std::string err = write_block(*c, *it, p.target, p.instance_root, p.path, it.key());
+      if (!err.empty()) return err;
+      err = c->validate();
       if (!err.empty()) return at(p.path) + ": component \"" + it.key() + "\": " + err;
     }
     return "";
+  }
+
+  // The wired component is the scene's first of its class, as a button without a target finds the
+  // component it runs.
+  std::string write_wiring(const pending_wiring& w, std::vector<wired_block>& later) {
+    for (auto it = w.classes->begin(); it != w.classes->end(); ++it) {
+      component* target = scene_.find_component_of_class(it.key());
+      if (!target) return at(w.path) + ": field \"wiring\": no component \"" + it.key() + "\" in the scene to wire";
+      const wired_block wb{&w, it.key(), &*it, target};
+      if (std::find(all_.begin(), all_.end(), &target->owner()) == all_.end()) later.push_back(wb);
+      else if (std::string err = write_wired(wb, false); !err.empty()) return err;
+    }
+    return "";
+  }
+
+  std::string write_wired(const wired_block& wb, bool check = true) {
+    const pending_wiring& w = *wb.wiring;
+    std::string err = write_block(*wb.target, *wb.fields, w.from, w.instance_root, w.path, "wiring." + wb.class_name);
+    if (err.empty() && check) {
+      err = wb.target->validate();
+      if (!err.empty()) err = at(w.path) + ": field \"wiring\": component \"" + wb.class_name + "\": " + err;
+    }
+    return err;
   }
 
   scene& scene_;
   const scene_document& doc_;
   const class_registry& classes_;
   std::vector<pending_fields> pending_;
+  std::vector<pending_wiring> wiring_;
   std::vector<object*> all_;
 };
 
 }  // namespace
 
 std::string build_scene_objects(scene& target, const scene_document& doc, const class_registry& classes,
-                                std::vector<object*>* created) {
+                                std::vector<object*>* created, object* parent) {
   builder b(target, doc, classes);
   std::vector<object*> roots;
-  std::string err = b.build(roots);
+  std::string err = b.build(parent, roots);
   if (!err.empty()) {
-    // Take back what was made: a failed group leaves the scene as it was.
-    for (object* o : b.all_made())
-      if (!o->parent()) target.destroy(*o);
-    target.sweep_destroyed();
+    // A failed group leaves the scene as it was.
+    target.take_back(b.all_made());
     return err;
   }
   target.attach_pending();

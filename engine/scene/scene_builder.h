@@ -11,10 +11,11 @@ class scene;
 class object;
 class class_registry;
 
-/// Creates every object of `doc` in `target` (as top-level objects), writes their component fields
-/// and attaches them. On failure nothing of the document stays in the scene and the result is one
-/// line naming the file, the object and the field; "" on success.
+/// Creates every object of `doc` in `target` (under `parent`, or as top-level objects), writes their
+/// component fields and wiring and attaches them; `created` gets the document's top-level objects.
+/// On failure nothing of the document stays in the scene and the result is one line naming the
+/// file, the object and the field; "" on success.
 std::string build_scene_objects(scene& target, const scene_document& doc, const class_registry& classes,
-                                std::vector<object*>* created = nullptr);
+                                std::vector<object*>* created = nullptr, object* parent = nullptr);
 
 }  // namespace engine

@@ -58,10 +58,43 @@ void merge_object(ojson& base, const ojson& over) {
       }
     } else if (key == "children" && it->is_array() && base.contains("children") && base["children"].is_array()) {
       for (const auto& child : *it) base["children"].push_back(child);
-    } else if (key != "template" && key != "child_overrides") {
+    } else if (key != "template" && key != "child_overrides" && key != "parameters") {
       base[key] = *it;
     }
   }
+}
+
+// "{name}" in a string, for every parameter the template declares, becomes the parameter's value.
+std::string substitute(std::string text, const std::vector<std::pair<std::string, std::string>>& values) {
+  for (const auto& [name, value] : values) {
+    const std::string mark = "{" + name + "}";
+    for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + value.size()))
+      text.replace(at, mark.size(), value);
+  }
+  return text;
+}
+
+// Every string of the tree, keys included (a wiring block names its class by a parameter).
+void substitute_all(ojson& j, const std::vector<std::pair<std::string, std::string>>& values) {
+  if (j.is_string()) {
+    j = substitute(j.get<std::string>(), values);
+  } else if (j.is_array()) {
+    for (auto& e : j) substitute_all(e, values);
+  } else if (j.is_object()) {
+    ojson out = ojson::object();
+    for (auto it = j.begin(); it != j.end(); ++it) {
+      ojson v = *it;
+      substitute_all(v, values);
+      out[substitute(it.key(), values)] = std::move(v);
+    }
+    j = std::move(out);
+  }
+}
+
+// The last part of a template name: an instance the file and the scene leave unnamed is called so.
+std::string leaf_name(const std::string& template_name) {
+  const std::size_t slash = template_name.rfind('/');
+  return slash == std::string::npos ? template_name : template_name.substr(slash + 1);
 }
 
 // Counts every object it expands, across the templates of one document.
@@ -107,6 +140,7 @@ class expander {
       ojson base;
       if (std::string err = parse_json(tfile, text, base); !err.empty()) return err;
       if (!base.is_object()) return tfile + ": not a JSON object";
+      if (std::string err = apply_parameters(base, o, tfile, where(file_, path)); !err.empty()) return err;
       // The template's own inner templates first, with messages naming its file; its root stands
       // where the instance stands.
       expander inner(content_dir_, tfile, objects_);
@@ -125,7 +159,7 @@ class expander {
       merge_object(base, o);
       base["$instance"] = true;  // references with "~/" resolve from here
       o = std::move(base);
-      if (!o.contains("name")) o["name"] = tname;
+      if (!o.contains("name")) o["name"] = leaf_name(tname);
       return "";
     }
     if (o.contains("children")) return expand_list(o["children"], path, depth, level + 1);
@@ -133,6 +167,36 @@ class expander {
   }
 
  private:
+  // The template's "parameters" are its defaults; the instance's replace them by name. Their values
+  // go into the template's strings before anything of it is expanded, so its inner templates can be
+  // handed them in turn.
+  static std::string apply_parameters(ojson& base, const ojson& instance, const std::string& tfile,
+                                      const std::string& at_instance) {
+    std::vector<std::pair<std::string, std::string>> values;
+    if (base.contains("parameters")) {
+      const ojson& defaults = base["parameters"];
+      if (!defaults.is_object()) return tfile + ": field \"parameters\": expected an object of strings";
+      for (auto it = defaults.begin(); it != defaults.end(); ++it) {
+        if (!it->is_string()) return tfile + ": field \"parameters\": \"" + it.key() + "\": expected a string";
+        values.emplace_back(it.key(), it->get<std::string>());
+      }
+    }
+    if (instance.contains("parameters")) {
+      const ojson& given = instance["parameters"];
+      if (!given.is_object()) return at_instance + ": field \"parameters\": expected an object of strings";
+      for (auto it = given.begin(); it != given.end(); ++it) {
+        auto slot = std::find_if(values.begin(), values.end(), [&](const auto& v) { return v.first == it.key(); });
+        if (slot == values.end())
+          return at_instance + ": field \"parameters\": the template has no parameter \"" + it.key() + "\" (" + tfile + ")";
+        if (!it->is_string()) return at_instance + ": field \"parameters\": \"" + it.key() + "\": expected a string";
+        slot->second = it->get<std::string>();
+      }
+    }
+    base.erase("parameters");
+    if (!values.empty()) substitute_all(base, values);
+    return "";
+  }
+
   static ojson* find_child(ojson& o, const std::string& child_path) {
     ojson* cur = &o;
     std::size_t start = 0;
@@ -155,6 +219,17 @@ class expander {
   long& objects_;
 };
 
+// Expands the templates of a document's objects; "" and the document in `out`, or why not.
+std::string expand_document(const std::string& content_dir, const std::string& file_label, ojson root,
+                            scene_document& out) {
+  long objects = 0;
+  expander ex(content_dir, file_label, objects);
+  std::string err = ex.expand_list(root["objects"], "", 0, 1);
+  if (!err.empty()) return err;
+  out.root = std::move(root);
+  return "";
+}
+
 }  // namespace
 
 std::string parse_scene_document(const std::string& content_dir, const std::string& file_label,
@@ -167,12 +242,18 @@ std::string parse_scene_document(const std::string& content_dir, const std::stri
     if (it.key() != "objects" && it.key() != "navigation" && it.key() != "note")
       return file_label + ": unknown top-level field \"" + it.key() + "\"";
   if (!root.contains("objects")) return file_label + ": field \"objects\" is missing";
-  long objects = 0;
-  expander ex(content_dir, file_label, objects);
-  std::string err = ex.expand_list(root["objects"], "", 0, 1);
-  if (!err.empty()) return err;
-  out.root = std::move(root);
-  return "";
+  return expand_document(content_dir, file_label, std::move(root), out);
+}
+
+std::string read_template_instance(const std::string& content_dir, const std::string& template_name,
+                                   scene_document& out) {
+  if (!is_safe_content_path(template_name)) return "not a template name: \"" + template_name + "\"";
+  const std::string tfile = "templates/" + template_name + ".json";
+  std::string text;
+  if (!read_text_file(content_dir + "/" + tfile, text))
+    return "no template \"" + template_name + "\" (" + tfile + ")";
+  out.file = tfile;
+  return expand_document(content_dir, tfile, {{"objects", ojson::array({{{"template", template_name}}})}}, out);
 }
 
 std::string read_scene_document(const std::string& content_dir, const std::string& relative_path,

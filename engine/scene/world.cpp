@@ -83,6 +83,27 @@ void world::report_content_fault(std::string line) {
   if (content_fault_.empty()) content_fault_ = std::move(line);
 }
 
+obj_ref world::spawn(const std::string& template_name, object* parent, std::string& error) {
+  error.clear();
+  if (parent && (&parent->owner_scene() != scene_.get() || parent->destroyed())) {
+    error = "template \"" + template_name + "\": the parent \"" + parent->path() + "\" is not a live object of the scene";
+    return {};
+  }
+  scene_document doc;
+  error = read_template_instance(config_.content_dir, template_name, doc);
+  std::vector<object*> made;
+  if (error.empty()) error = build_scene_objects(*scene_, doc, classes_, &made, parent);
+  if (!error.empty()) return {};
+  return obj_ref(made.front());
+}
+
+obj_ref world::spawn(const std::string& template_name, object* parent) {
+  std::string error;
+  obj_ref made = spawn(template_name, parent, error);
+  if (!made) log.warn("cannot make \"" + template_name + "\": " + error);
+  return made;
+}
+
 void world::finish_load(pending_load& p) {
   auto [err, doc] = p.parsed.get();
   p.handle->progress_ = 0.9f;

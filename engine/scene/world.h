@@ -100,6 +100,13 @@ class world final : public input_sink {
   bool loading() const { return pending_ != nullptr; }
   /// Adds the objects of a content file (a level group) to the current scene; "" or the reason.
   std::string add_group(const std::string& content_path);
+  /// Makes an instance of content/templates/NAME.json in the current scene, under `parent` (nullptr:
+  /// at the root), named as the template names itself; its components are set up before the next
+  /// frame step. Returns the instance's root; an empty handle, with the one-line reason in `error`,
+  /// when the template is unknown or broken or the parent is not a live object of the scene.
+  obj_ref spawn(const std::string& template_name, object* parent, std::string& error);
+  /// The same, saying on the log why an instance could not be made.
+  obj_ref spawn(const std::string& template_name, object* parent = nullptr);
 
   /// Queues an input event for the start of the next frame (platform and script alike).
   void queue_input(input_event e) override { queued_input_.push_back(std::move(e)); }
