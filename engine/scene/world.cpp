@@ -83,7 +83,7 @@ void world::report_content_fault(std::string line) {
   if (content_fault_.empty()) content_fault_ = std::move(line);
 }
 
-obj_ref world::spawn(const std::string& template_name, object* parent, std::string& error) {
+obj_ref world::spawn(const std::string& template_name, object* parent, std::string& error, const template_edit& edit) {
   error.clear();
   if (parent && (&parent->owner_scene() != scene_.get() || parent->destroyed())) {
     error = "template \"" + template_name + "\": the parent \"" + parent->path() + "\" is not a live object of the scene";
@@ -91,6 +91,7 @@ obj_ref world::spawn(const std::string& template_name, object* parent, std::stri
   }
   scene_document doc;
   error = read_template_instance(config_.content_dir, template_name, doc);
+  if (error.empty() && edit) edit(doc.root["objects"][0]);
   std::vector<object*> made;
   if (error.empty()) error = build_scene_objects(*scene_, doc, classes_, &made, parent);
   if (!error.empty()) return {};

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "engine/core/class_info.h"
 #include "engine/scene/input_dispatch.h"
 #include "engine/scene/scene.h"
@@ -28,6 +30,9 @@ namespace engine {
 class kv_store;
 class scene_load;
 struct scene_document;
+
+/// A change to a template's instance, expanded to plain data, before its objects are built.
+using template_edit = std::function<void(nlohmann::ordered_json& instance)>;
 
 struct world_config {
   std::string content_dir;       // the content/ folder
@@ -102,9 +107,11 @@ class world final : public input_sink {
   std::string add_group(const std::string& content_path);
   /// Makes an instance of content/templates/NAME.json in the current scene, under `parent` (nullptr:
   /// at the root), named as the template names itself; its components are set up before the next
-  /// frame step. Returns the instance's root; an empty handle, with the one-line reason in `error`,
-  /// when the template is unknown or broken or the parent is not a live object of the scene.
-  obj_ref spawn(const std::string& template_name, object* parent, std::string& error);
+  /// frame step. `edit`, if given, has the last word on the expanded instance before it is built.
+  /// Returns the instance's root; an empty handle, with the one-line reason in `error`, when the
+  /// template is unknown or broken or the parent is not a live object of the scene.
+  obj_ref spawn(const std::string& template_name, object* parent, std::string& error,
+                const template_edit& edit = {});
   /// The same, saying on the log why an instance could not be made.
   obj_ref spawn(const std::string& template_name, object* parent = nullptr);
 

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "engine/scene/world.h"
-#include "engine/scene/scene_builder.h"
 
 namespace game {
 
@@ -55,22 +54,14 @@ void apply_level_defaults(ojson& level) {
 
 std::string read_level_document(const std::string& content_dir, const std::string& template_name,
                                 engine::scene_document& out) {
-  const std::size_t slash = template_name.rfind('/');
-  const std::string name = slash == std::string::npos ? template_name : template_name.substr(slash + 1);
-  const ojson text = {{"objects", ojson::array({{{"name", name}, {"template", template_name}}})}};
-  std::string err = engine::parse_scene_document(content_dir, level_file(template_name), text.dump(), out);
+  std::string err = engine::read_template_instance(content_dir, template_name, out);
   if (!err.empty()) return err;
   apply_level_defaults(out.root["objects"][0]);
   return "";
 }
 
 engine::object* make_level_group(engine::world& w, const std::string& template_name, std::string& error) {
-  engine::scene_document doc;
-  error = read_level_document(w.config().content_dir, template_name, doc);
-  std::vector<engine::object*> made;
-  if (error.empty()) error = engine::build_scene_objects(w.current_scene(), doc, w.classes(), &made);
-  if (error.empty() && made.empty()) error = level_file(template_name) + ": no level object";
-  return error.empty() ? made.front() : nullptr;
+  return w.spawn(template_name, nullptr, error, apply_level_defaults).get();
 }
 
 }  // namespace game

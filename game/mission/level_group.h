@@ -25,12 +25,13 @@ std::string level_file(const std::string& template_name);
 /// Fills in what the level object `level` (expanded, at the scene's root) leaves unsaid.
 void apply_level_defaults(nlohmann::ordered_json& level);
 
-/// Reads the level template as one object at the scene's root, named after the template's last
-/// part, with its defaults in place; "" or one line naming the file, the object and the field.
+/// Reads the level template as one object at the scene's root, named as the file names itself,
+/// with its defaults in place; "" or one line naming the file, the object and the field.
 std::string read_level_document(const std::string& content_dir, const std::string& template_name,
                                 engine::scene_document& out);
 
-/// Makes the level group of the template at the current scene's root. nullptr, with `error` one
+/// Makes the level group of the template at the current scene's root (the engine's spawn, with the
+/// level's defaults filled in before it is built). nullptr, with `error` one
 /// line naming the file, the object and the field, if it cannot be made; the scene is then left as
 /// it was.
 engine::object* make_level_group(engine::world& w, const std::string& template_name, std::string& error);

@@ -47,6 +47,20 @@ TEST(Spawn, MakesTheTemplateAtTheRootOrUnderAParentAndSetsItUpNextFrame) {
   EXPECT_EQ(held->get<probe>()->steps, 1);
 }
 
+// A game fills in what its files may leave unsaid before the objects are built.
+TEST(Spawn, AnEditHasTheLastWordBeforeTheObjectsAreBuilt) {
+  spawn_fixture f;
+  std::string why;
+  const obj_ref made = f.w->spawn("soldier", nullptr, why, [](nlohmann::ordered_json& instance) {
+    instance["components"]["probe"]["speed"] = 7;
+    instance["children"][0]["tag"] = "ren_G";
+  });
+  ASSERT_TRUE(made) << why;
+  EXPECT_FLOAT_EQ(made->get<probe>()->speed, 7.0f);
+  EXPECT_EQ(made->child("head")->tag(), "ren_G");
+  EXPECT_EQ(made->get<probe>()->buddy.get(), made->child("head"));
+}
+
 TEST(Spawn, TheHandleGoesEmptyWhenTheInstanceIsDestroyed) {
   spawn_fixture f;
   const obj_ref made = f.w->spawn("soldier", f.holder());
