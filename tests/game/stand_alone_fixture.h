@@ -110,11 +110,7 @@ struct mission : game_test::game_world {
     objects.push_back({{"name", "wan_jia"}, {"template", "rig"}, {"position", {0, 11.6, 0}}});
     objects.push_back({{"name", "ren_wu_ui"}, {"template", "stand_alone_panels"}, {"child_overrides", buttons_bound_to(cls)}});
     if (cls == "GM_he_bian")
-      objects.push_back({{"name", "you_xi_dao_xiang"},
-                         {"template", "campaign_guide"},
-                         {"child_overrides",
-                          {{"you_xi_dao_xiang_0/dao_xiang_an_niu",
-                            {{"components", {{"ui_button", {{"operation", cls + ".dao_xiang_xia_yi_bu"}}}}}}}}}});
+      objects.push_back({{"name", "you_xi_dao_xiang"}, {"template", "campaign_guide"}, {"parameters", {{"manager", cls}}}});
     for (const json& o : extra) objects.push_back(o);
     objects.push_back(
         {{"name", "GM"}, {"components", {{"audio_source", {{"clip", "yin_yue/bao_jing"}}}, {cls, manager_fields(cls)}}}});
