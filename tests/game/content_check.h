@@ -251,6 +251,22 @@ inline void check_manager_lists(built_scene& b, const level_input& level, std::v
                      "] does not name \"" + want + "\", the template of level " + std::to_string(level.code));
 }
 
+inline nlohmann::json read_json(const fs::path& file) {
+  std::ifstream in(file);
+  return nlohmann::json::parse(in, nullptr, false);
+}
+
+/// The classes a template's "wiring" blocks write into, anywhere in it, each as an empty component.
+inline void collect_wired_classes(const nlohmann::json& j, nlohmann::json& classes) {
+  if (j.is_object()) {
+    if (auto w = j.find("wiring"); w != j.end() && w->is_object())
+      for (const auto& [cls, fields] : w->items()) classes[cls] = nlohmann::json::object();
+    for (const auto& [key, value] : j.items()) collect_wired_classes(value, classes);
+  } else if (j.is_array()) {
+    for (const auto& value : j) collect_wired_classes(value, classes);
+  }
+}
+
 /// Every template outside levels/ built on its own under a host, as a spawn makes it; returns how many.
 inline int check_templates(const std::string& content, std::vector<std::string>& faults) {
   game_test::game_world w(content);
@@ -262,9 +278,30 @@ inline int check_templates(const std::string& content, std::vector<std::string>&
     if (name.rfind("levels/", 0) == 0) continue;
     engine::scene s(*w.w, "template_check");
     engine::scene_document doc;
-    // Under a host, as a spawn puts it under a parent ("../" in a missile is its helicopter).
+    // Under a host, as a spawn puts it under a parent ("../" in a missile is its helicopter), beside
+    // a bare component of every class the template wires itself into, as its scene would hold.
     const nlohmann::json made = {{"name", "t"}, {"template", name}};
-    const nlohmann::json text = {{"objects", nlohmann::json::array({{{"name", "host"}, {"children", {made}}}})}};
+    nlohmann::json objects = nlohmann::json::array({{{"name", "host"}, {"children", {made}}}});
+    nlohmann::json wired = nlohmann::json::object();
+    const nlohmann::json file = read_json(e.path());
+    collect_wired_classes(file, wired);
+    // A wired class may be a parameter ("{manager}"): the template's own default names it.
+    nlohmann::json named = nlohmann::json::object();
+    for (const auto& [cls, none] : wired.items()) {
+      std::string c = cls;
+      if (file.is_object() && file.contains("parameters") && file["parameters"].is_object())
+        for (const auto& [key, value] : file["parameters"].items())
+          if (value.is_string() && c == "{" + key + "}") c = value.get<std::string>();
+      named[c] = none;
+    }
+    wired = named;
+    if (!wired.empty()) {
+      nlohmann::json holder = nlohmann::json::object();
+      holder["name"] = "wired";
+      holder["components"] = wired;
+      objects.insert(objects.begin(), holder);
+    }
+    const nlohmann::json text = {{"objects", objects}};
     std::string err = engine::parse_scene_document(content, "templates/" + name + ".json", text.dump(), doc);
     if (err.empty()) err = engine::build_scene_objects(s, doc, w.w->classes());
     if (!err.empty()) faults.push_back(err);
