@@ -37,7 +37,6 @@ class zhu_yao_mu_biao_guai : public engine::component_of<zhu_yao_mu_biao_guai>, 
   void walk_on();
   void flee();
   void die();
-  engine::object* story_point() const;
 
   engine::animator* animator_ = nullptr;
   engine::nav_agent* agent_ = nullptr;

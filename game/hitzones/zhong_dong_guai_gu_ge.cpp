@@ -23,6 +23,7 @@ void Z::ji_zhong(int shang_hai) {
   zhong_dong_guai* g = zhu_ren();
   if (!g || g->yi_si_wang()) return;
   if (!hit_rules::lose_by_bone(g->sheng_ming, gu_ge_lei_xing, shang_hai, 5)) return;
+  g->hit_by = mission_events::current_shot();
   if (hit_rules::other_shooter()) return;
   g->ji_zhong_bu_wei = gu_ge_lei_xing == 1 ? 2 : 3;
   hit_rules::report_hit(mission_target::contact, gu_ge_lei_xing);
