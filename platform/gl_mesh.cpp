@@ -32,6 +32,17 @@ void gl_mesh::release() {
 }
 
 void gl_mesh::upload(const mesh_data& data) {
+  upload_bytes(data.vertices.data(), data.vertices.size() * sizeof(mesh_vertex), data.indices);
+}
+
+void gl_mesh::upload(const colored_mesh& data) {
+  upload_bytes(data.vertices.data(), data.vertices.size() * sizeof(colored_vertex), data.indices);
+}
+
+// Both kinds of vertex are two vectors of three floats, so they share one attribute layout.
+static_assert(sizeof(mesh_vertex) == 6 * sizeof(float) && sizeof(colored_vertex) == 6 * sizeof(float));
+
+void gl_mesh::upload_bytes(const void* vertices, std::size_t vertex_bytes, const std::vector<std::uint32_t>& indices) {
   if (!vao_) {
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
@@ -39,18 +50,17 @@ void gl_mesh::upload(const mesh_data& data) {
   }
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(mesh_vertex)),
-               data.vertices.data(), GL_STATIC_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertex_bytes), vertices, GL_STATIC_DRAW);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)),
-               data.indices.data(), GL_STATIC_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
+               indices.data(), GL_STATIC_DRAW);
+  const GLsizei stride = 6 * sizeof(float);
   glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(mesh_vertex), nullptr);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
   glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(mesh_vertex),
-                        reinterpret_cast<const void*>(offsetof(mesh_vertex, normal)));
+  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(3 * sizeof(float)));
   glBindVertexArray(0);
-  count_ = static_cast<int>(data.indices.size());
+  count_ = static_cast<int>(indices.size());
 }
 
 void gl_mesh::draw() const {

@@ -16,12 +16,15 @@ class gl_mesh {
 
   /// Replaces the buffers' contents (attribute 0 position, 1 normal).
   void upload(const mesh_data& data);
+  /// Replaces the buffers' contents with placed, lit geometry (attribute 0 position, 1 colour).
+  void upload(const colored_mesh& data);
   /// Draws every triangle with the current program.
   void draw() const;
   bool empty() const { return count_ == 0; }
 
  private:
   void release();
+  void upload_bytes(const void* vertices, std::size_t vertex_bytes, const std::vector<std::uint32_t>& indices);
   unsigned vao_ = 0, vbo_ = 0, ibo_ = 0;
   int count_ = 0;
 };

@@ -13,10 +13,21 @@ struct mesh_vertex {
   engine::vec3 normal;
 };
 
-struct mesh_data {
-  std::vector<mesh_vertex> vertices;
+/// A vertex whose light was worked out once: world position and the lit colour before the haze.
+struct colored_vertex {
+  engine::vec3 position;
+  engine::vec3 color;
+};
+
+template <class vertex>
+struct indexed_mesh {
+  std::vector<vertex> vertices;
   std::vector<std::uint32_t> indices;  // three per triangle
 };
+
+using mesh_data = indexed_mesh<mesh_vertex>;
+/// Geometry already placed and lit, drawn as it is: terrain and the still parts of a scene.
+using colored_mesh = indexed_mesh<colored_vertex>;
 
 /// A box from -0.5 to 0.5 on each axis, flat-shaded.
 mesh_data box_mesh();

@@ -8,6 +8,7 @@
 #include "platform/gl_api.h"
 
 #include "engine/services/asset_library.h"
+#include "platform/baked_light.h"
 #include "platform/shader_sources.h"
 
 namespace platform {
@@ -50,7 +51,8 @@ scene_renderer::~scene_renderer() {
 
 std::string scene_renderer::init() {
   if (auto e = lit_.build(shaders::lit_vertex, shaders::lit_fragment); !e.empty()) return "lit program: " + e;
-  if (auto e = sky_.build(shaders::sky_vertex, shaders::sky_fragment); !e.empty()) return "sky program: " + e;
+  if (auto e = baked_.build(shaders::baked_vertex, shaders::opaque_fragment); !e.empty()) return "baked program: " + e;
+  if (auto e = sky_.build(shaders::sky_vertex, shaders::opaque_fragment); !e.empty()) return "sky program: " + e;
   if (auto e = sun_.build(shaders::sun_vertex, shaders::sun_fragment); !e.empty()) return "sun program: " + e;
   sky_dome_ = gl_mesh(sky_dome_mesh(48));
   if (auto e = particle_.build(shaders::particle_vertex, shaders::particle_fragment); !e.empty())
@@ -195,7 +197,6 @@ void scene_renderer::collect(const engine::frame_picture& picture, const engine:
 
 void scene_renderer::draw_items(std::vector<item>& items, bool blended) {
   if (blended) std::sort(items.begin(), items.end(), [](const item& a, const item& b) { return a.distance > b.distance; });
-  lit_.set("u_terrain", 0);
   for (const item& it : items) {
     const glm::mat3 normal_matrix = glm::transpose(glm::inverse(glm::mat3(it.model)));
     lit_.set("u_model", it.model);
@@ -209,23 +210,33 @@ void scene_renderer::draw_items(std::vector<item>& items, bool blended) {
   }
 }
 
-void scene_renderer::draw_terrain(const engine::frame_picture& picture) {
-  lit_.set("u_terrain", 1);
-  lit_.set("u_unlit", 0);
+namespace {
+// What a terrain's baked colours depend on in a look: its sun and ambient light, not its sky or haze.
+bool same_light(const engine::outdoor_look& a, const engine::outdoor_look& b) {
+  return a.sun_direction == b.sun_direction && a.sun_color == b.sun_color && a.sky_ambient == b.sky_ambient &&
+         a.ground_ambient == b.ground_ambient;
+}
+}  // namespace
+
+void scene_renderer::draw_terrain(const engine::frame_picture& picture, const engine::outdoor_look& look) {
   for (auto& [key, e] : terrain_) e.seen = false;
   for (const engine::terrain_item& t : picture.terrains) {
     if (!t.heights) continue;
     terrain_entry& e = terrain_[t.key];
     if (e.samples != t.heights->size()) {
       e.samples = t.heights->size();
-      e.mesh.upload(terrain_mesh(t.columns, t.rows, t.cell_size, *t.heights));
+      e.shape = terrain_mesh(t.columns, t.rows, t.cell_size, *t.heights);
+      e.baked = false;
+    }
+    // Height fields follow their object's position only, as the collider does.
+    if (!e.baked || e.position != t.position || e.color != t.color || !same_light(e.light, look)) {
+      e.position = t.position;
+      e.color = t.color;
+      e.light = look;
+      e.mesh.upload(bake_terrain(e.shape, t.position, t.color, look));
+      e.baked = true;
     }
     e.seen = true;
-    // Height fields follow their object's position only, as the collider does.
-    const glm::mat4 model = glm::translate(glm::mat4(1.0f), t.position);
-    lit_.set("u_model", model);
-    lit_.set("u_normal_matrix", glm::mat3(1.0f));
-    lit_.set("u_color", t.color);
     e.mesh.draw();
   }
   std::erase_if(terrain_, [](const auto& kv) { return !kv.second.seen; });
@@ -375,8 +386,12 @@ void scene_renderer::draw(const engine::frame_picture& picture, const engine::as
     light.body_light = light_from_above(look) / light_from_above(afternoon);
   }
   water_.draw(water_sheets_, light);
-  lit_.use();
-  draw_terrain(picture);
+  baked_.use();
+  baked_.set("u_view_projection", view_projection);
+  baked_.set("u_camera", eye_);
+  baked_.set("u_fog_color", look.fog_color);
+  baked_.set("u_fog_density", look.fog_density);
+  draw_terrain(picture, look);
   // Last of the solid world, so only pixels nothing covered are shaded; the dome lies beyond the far
   // plane, and depth clamping keeps it unclipped at the far plane's depth.
   draw_sky(view_projection, 2.0f * cam.far_clip, look);

@@ -50,9 +50,15 @@ class scene_renderer {
     bool unlit;
     float distance;
   };
+  // A height field's ground, lit once: it is baked again only when what it was baked from changes.
   struct terrain_entry {
     std::size_t samples = 0;
-    gl_mesh mesh;
+    engine::vec3 position{0.0f};
+    engine::vec4 color{0.0f};
+    engine::outdoor_look light;
+    mesh_data shape;  // in the field's own space
+    gl_mesh mesh;     // placed and lit
+    bool baked = false;
     bool seen = false;
   };
   struct clock_entry {
@@ -73,12 +79,12 @@ class scene_renderer {
   const model_description* model_of(const engine::asset_library& assets, const engine::draw_item& item);
   const figure_pose* pose_of(const engine::asset_library& assets, const std::string& set, const std::string& name);
   void draw_items(std::vector<item>& items, bool blended);
-  void draw_terrain(const engine::frame_picture& picture);
+  void draw_terrain(const engine::frame_picture& picture, const engine::outdoor_look& look);
   void draw_sky(const glm::mat4& view_projection, float radius, const engine::outdoor_look& look);
   void draw_particles(const engine::frame_picture& picture, const glm::mat4& view, const glm::mat4& view_projection,
                       float dt);
 
-  gl_program lit_, sky_, sun_, particle_;
+  gl_program lit_, baked_, sky_, sun_, particle_;
   gl_mesh sky_dome_;
   std::map<primitive, gl_mesh> meshes_;
   // Caches by the picture's item keys, which hold for one scene only.

@@ -4,9 +4,9 @@
 namespace platform::shaders {
 
 // Software rasterisers pay for every instruction per pixel, so everything that varies slowly across
-// a triangle is worked out per vertex: the terrain's ground patches, fog, and the lighting itself,
-// which has only a distant sun and ambient light (no highlights), so per-vertex shading matches
-// per-pixel shading on flat faces exactly and on the finely divided round shapes all but exactly.
+// a triangle is worked out per vertex: fog, and the lighting itself, which has only a distant sun and
+// ambient light (no highlights), so per-vertex shading matches per-pixel shading on flat faces
+// exactly and on the finely divided round shapes all but exactly.
 inline constexpr const char* lit_vertex = R"(#version 330 core
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
@@ -15,7 +15,6 @@ uniform mat3 u_normal_matrix;
 uniform mat4 u_view_projection;
 uniform vec3 u_camera;
 uniform float u_fog_density;
-uniform int u_terrain;
 uniform int u_unlit;
 uniform vec4 u_color;
 uniform vec3 u_sun_direction;
@@ -24,26 +23,10 @@ uniform vec3 u_sky_ambient;
 uniform vec3 u_ground_ambient;
 uniform vec3 u_fog_color;
 out vec3 v_color;
-float hash(vec2 p) {
-  vec3 q = fract(vec3(p.xyx) * 0.1031);
-  q += dot(q, q.yzx + 33.33);
-  return fract((q.x + q.y) * q.z);
-}
-float noise(vec2 p) {
-  vec2 i = floor(p), f = fract(p);
-  f = f * f * (3.0 - 2.0 * f);
-  return mix(mix(hash(i), hash(i + vec2(1, 0)), f.x), mix(hash(i + vec2(0, 1)), hash(i + vec2(1, 1)), f.x), f.y);
-}
 void main() {
   vec4 w = u_model * vec4(a_position, 1.0);
   vec3 n = normalize(u_normal_matrix * a_normal);
   vec3 base = u_color.rgb;
-  if (u_terrain == 1) {
-    // Patches of lighter and darker ground, and bare earth on slopes, so terrain reads as a surface.
-    float v = 0.6 * noise(w.xz * 0.18) + 0.4 * noise(w.xz * 0.7);
-    base *= vec3(0.78 + 0.44 * v);
-    base *= mix(vec3(1.0), vec3(1.15, 0.95, 0.7), clamp((1.0 - n.y) * 4.0 - 0.4, 0.0, 1.0));
-  }
   vec3 lit = base;
   if (u_unlit == 0) {
     vec3 ambient = mix(u_ground_ambient, u_sky_ambient, n.y * 0.5 + 0.5);
@@ -52,6 +35,23 @@ void main() {
   float fog = 1.0 - exp(-length(w.xyz - u_camera) * u_fog_density);
   v_color = mix(lit, u_fog_color, fog);
   gl_Position = u_view_projection * w;
+}
+)";
+
+// Geometry placed and lit when it was uploaded (terrain, the scene's still parts): only the haze,
+// which follows the eye, is left to do.
+inline constexpr const char* baked_vertex = R"(#version 330 core
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec3 a_color;
+uniform mat4 u_view_projection;
+uniform vec3 u_camera;
+uniform float u_fog_density;
+uniform vec3 u_fog_color;
+out vec3 v_color;
+void main() {
+  float fog = 1.0 - exp(-length(a_position - u_camera) * u_fog_density);
+  v_color = mix(a_color, u_fog_color, fog);
+  gl_Position = u_view_projection * vec4(a_position, 1.0);
 }
 )";
 
@@ -87,7 +87,8 @@ void main() {
 }
 )";
 
-inline constexpr const char* sky_fragment = R"(#version 330 core
+// The sky's and the baked geometry's pixels: the vertices' colour, opaque.
+inline constexpr const char* opaque_fragment = R"(#version 330 core
 in vec3 v_color;
 out vec4 o_color;
 void main() {
