@@ -337,7 +337,9 @@ struct patrol_family {
     character_motion::show(g.ying_zi, false);
     character_motion::agent_on(g.agent_, false);
     g.huo_zhe = false;
-    guard_family::report(mission_event_kind::death, g.mission_kind(), g.hit_by, moving);
+    // A target's fall is one of the kills the mission waits for; the tallies lower its goal by it.
+    mission_events::report(
+        {.kind = mission_event_kind::death, .target = g.mission_kind(), .by = g.hit_by, .moving = moving, .marked = g.mu_biao_K});
     lie_down(g);
   }
 

@@ -270,6 +270,7 @@ struct death_row {
   int ji_zhong_bu_wei; // as a zone left it
   const char* cover;   // a cover point it took, or ""
   float variant;       // "yi_dong" of the fall
+  bool target = true;  // one of the kills the mission waits for
 };
 
 TEST_F(PatrolDeath, ItFallsAtOneOrLessReportsItsDeathOnceAndBecomesACorpse) {
@@ -278,15 +279,17 @@ TEST_F(PatrolDeath, ItFallsAtOneOrLessReportsItsDeathOnceAndBecomesACorpse) {
       {"xun_luo_guai_wu", -30, 3, "", 3.0f},
       {"xun_luo_guai_wu", 0, 2, "duo_bi_1", 1.0f},  // in type-1 cover: variant 1
       {"zhong_jia_bing", 1, 0, "", 0.0f},
+      {"xun_luo_guai_wu", 0, 2, "", 2.0f, false},
+      {"zhong_jia_bing", 0, 0, "", 0.0f, false},
   };
   for (const auto& r : rows) {
-    SCOPED_TRACE(::testing::Message() << r.who << " at " << r.hp_left << " cover " << r.cover);
-    json fields = {{"mu_biao_K", true}, {"ji_zhong_bu_wei", r.ji_zhong_bu_wei}};
+    SCOPED_TRACE(::testing::Message() << r.who << " at " << r.hp_left << " cover " << r.cover << " target " << r.target);
+    json fields = {{"mu_biao_K", r.target}, {"ji_zhong_bu_wei", r.ji_zhong_bu_wei}};
     if (*r.cover) fields["duo_bi_dian_zhan"] = json::array({r.cover});
     yard y(cast(r.who, fields));
     game::dan_li::bao_jing_K = *r.cover != '\0';
     y.frames(3);
-    EXPECT_TRUE(y.shown("s/miao_zhun_te_xiao"));
+    EXPECT_EQ(y.shown("s/miao_zhun_te_xiao"), r.target);
     recorder rec;
     auto& s = soldier(y);
     s.sheng_ming = r.hp_left;
@@ -301,6 +304,8 @@ TEST_F(PatrolDeath, ItFallsAtOneOrLessReportsItsDeathOnceAndBecomesACorpse) {
     ASSERT_FALSE(rec.heard.empty());
     EXPECT_EQ(rec.heard.back().target,
               std::string(r.who) == "xun_luo_guai_wu" ? mission_target::patrol : mission_target::heavy_soldier);
+    // A target's fall is what lowers the kill goal.
+    EXPECT_EQ(rec.heard.back().marked, r.target);
   }
 }
 
