@@ -3,6 +3,7 @@
 // only where the place lets them (over the bridge, through the gates) to spots that lie on their ground.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -26,7 +27,7 @@ struct passage {
 
 struct place {
   const char* world;
-  const char* levels;             // file names of its levels under templates/levels/ start so
+  const char* levels;             // file names of its levels under templates/levels/: this, then the code
   vec3 eye;                       // where the scene puts the rifle rig
   float start_pitch, start_yaw;   // the rig's first view of its levels
   float yaw_min, yaw_max, pitch_min, pitch_max;
@@ -164,7 +165,10 @@ TEST_P(Places, EveryLevelPutsItsWalkersOnGroundTheyWalk) {
   int checked = 0;
   for (const auto& e : fs::directory_iterator(dir)) {
     const std::string file = e.path().filename().string();
-    if (file.rfind(p.levels, 0) != 0) continue;
+    // "he_bian_03.json", not another place's "he_bian_hu_song_03.json".
+    const std::string prefix = p.levels;
+    if (file.rfind(prefix, 0) != 0 || file.size() <= prefix.size() || !std::isdigit(static_cast<unsigned char>(file[prefix.size()])))
+      continue;
     std::ifstream in(e.path());
     const auto level = nlohmann::json::parse(in, nullptr, false);
     ASSERT_TRUE(level.is_object()) << file;
