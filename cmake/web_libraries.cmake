@@ -1,41 +1,27 @@
 # The libraries of the web build, under the names the native build finds them by, so the layers'
-# CMake files stay as they are. Debian's sources are built with em++ into the build folder: SDL2 with
-# its own CMake (once, at configure time), SQLite's amalgamation made once with the host's tools, and
-# Bullet and Recast/Detour compiled with the game as plain targets. The header-only libraries and stb
+# CMake files stay as they are. Debian's sources are built with em++ into the build folder: SQLite's
+# amalgamation made once with the host's tools, and SDL2, Bullet and Recast/Detour compiled with the
+# game as plain targets. The header-only libraries and stb
 # are the Debian packages' headers, which hold no machine code.
 include(${CMAKE_CURRENT_LIST_DIR}/web_sources.cmake)
 
 set(web_dir ${PROJECT_BINARY_DIR}/third_party)
-cmake_host_system_information(RESULT cores QUERY NUMBER_OF_LOGICAL_CORES)
-if(cores GREATER 5)
-  set(cores 5)
-endif()
 
-# SDL2: only the parts the game uses (video with WebGL, events, audio, timers, threads).
-sniper_web_source(sdl2 ${web_dir} sdl_src)
-set(sdl_prefix ${web_dir}/prefix/sdl2)
-if(NOT EXISTS ${sdl_prefix}/lib/libSDL2.a)
-  message(STATUS "web build: building SDL2 (once)")
-  execute_process(
-    COMMAND ${CMAKE_COMMAND} -S ${sdl_src} -B ${web_dir}/build/sdl2 -G Ninja
-            -DCMAKE_TOOLCHAIN_FILE=${CMAKE_TOOLCHAIN_FILE} -DCMAKE_BUILD_TYPE=Release
-            "-DCMAKE_C_FLAGS=${CMAKE_C_FLAGS}" -DCMAKE_INSTALL_PREFIX=${sdl_prefix}
-            -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_TESTS=OFF
-            -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF -DSDL_SENSOR=OFF -DSDL_POWER=OFF
-            -DSDL_RENDER=OFF -DSDL_LOCALE=OFF -DSDL_DISKAUDIO=OFF -DSDL_DUMMYAUDIO=ON -DSDL_OFFSCREEN=OFF
-            -DSDL_CCACHE=OFF
-    OUTPUT_FILE ${web_dir}/sdl2-configure.log ERROR_FILE ${web_dir}/sdl2-configure.log RESULT_VARIABLE rc)
-  if(rc EQUAL 0)
-    execute_process(COMMAND ${CMAKE_COMMAND} --build ${web_dir}/build/sdl2 --target install -j ${cores}
-                    OUTPUT_FILE ${web_dir}/sdl2-build.log ERROR_FILE ${web_dir}/sdl2-build.log RESULT_VARIABLE rc)
-  endif()
-  if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "web build: SDL2 did not build; see ${web_dir}/sdl2-*.log")
-  endif()
+# Emscripten's link runs its JavaScript optimiser under node, which finds the parser it needs
+# (acorn) only where Debian keeps node's modules: every link sets that itself, so the build links
+# however it is started, not only through the preset.
+set(SNIPER_NODE_PATH /usr/share/nodejs CACHE PATH "Where node finds the modules emscripten's link needs")
+if(NOT EXISTS ${SNIPER_NODE_PATH}/acorn)
+  message(FATAL_ERROR "web build: ${SNIPER_NODE_PATH}/acorn is missing; run scripts/install-deps")
 endif()
-add_library(SDL2::SDL2 STATIC IMPORTED)
-set_target_properties(SDL2::SDL2 PROPERTIES IMPORTED_LOCATION ${sdl_prefix}/lib/libSDL2.a
-                      INTERFACE_INCLUDE_DIRECTORIES ${sdl_prefix}/include/SDL2)
+foreach(lang C CXX)
+  set(CMAKE_${lang}_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=${SNIPER_NODE_PATH})
+endforeach()
+
+# SDL2: only the parts the game uses (video with WebGL, events, audio, timers).
+include(${CMAKE_CURRENT_LIST_DIR}/web_sdl2.cmake)
+sniper_web_source(sdl2 ${web_dir} sdl_src)
+sniper_web_sdl2(${sdl_src} ${web_dir}/sdl2)
 
 # SQLite: the one-file amalgamation, made by the source tree's own makefile with the host's compiler
 # and tclsh.
