@@ -2,7 +2,12 @@
 // it is the allies' mission: all six alive for the third task, the last one down loses it.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <set>
+
 #include "game/characters/ji_chang_guai_wu.h"
+#include "game/mission/level_group.h"
+#include "game/mission/mission_table.h"
 #include "game/characters/you_jun.h"
 #include "game/props/zhi_sheng_ji.h"
 #include "stand_alone_fixture.h"
@@ -88,6 +93,39 @@ TEST(AirfieldAllies, OneLostCostsTheThirdTaskAllLostTheMission) {
     EXPECT_TRUE(l.shown("ren_wu_shi_bai"));
     EXPECT_EQ(l.text("ren_wu_shi_bai/shuo_ming"), "你的队友全死亡了");
   }
+}
+
+// Every airfield code fields its six allies, one at each sandbagged firing position of the world: the
+// allies live in the level's group, so a level may set their health, and the third task counts them.
+TEST(AirfieldAllies, EveryCodeFieldsSixAlliesOneAtEachFiringPosition) {
+  const game::mission_band* band = game::band_managed_by("GM_ji_chang");
+  ASSERT_NE(band, nullptr);
+  int levels = 0;
+  std::vector<int> codes;
+  for (int code = band->codes.first; code <= band->codes.last; ++code) codes.push_back(code);
+  if (band->set_up_only) codes.push_back(*band->set_up_only);
+  for (const int code : codes) {
+    const std::string templ = band->template_prefix + std::to_string(code);
+    if (!std::filesystem::exists(std::filesystem::path(SNIPER_CONTENT_DIR) / game::level_file(templ))) continue;
+    SCOPED_TRACE(templ);
+    ++levels;
+    engine::scene_document doc;
+    ASSERT_EQ(game::read_level_document(SNIPER_CONTENT_DIR, templ, doc), "");
+    std::set<std::string> positions;
+    int allies = 0;
+    for (const auto& child : doc.root["objects"][0]["children"]) {
+      if (child.value("tag", "") != "you_jun") continue;
+      ++allies;
+      const auto& ally = child["components"]["you_jun"];
+      if (ally.contains("zhan_dou_wei_zi") && ally["zhan_dou_wei_zi"].is_string())
+        positions.insert(ally["zhan_dou_wei_zi"].get<std::string>());
+    }
+    EXPECT_EQ(allies, 6);
+    std::set<std::string> expected;
+    for (int n = 0; n < 6; ++n) expected.insert("ji_chang_world/you_jun_zhan_wei/sha_dai_" + std::to_string(n) + "/zhan_wei");
+    EXPECT_EQ(positions, expected) << "every airfield code puts one ally at each of the world's six firing positions";
+  }
+  EXPECT_GE(levels, 6);
 }
 
 }  // namespace
