@@ -35,6 +35,11 @@ vec3 ground_shade(vec2 xz, vec3 n) {
   return vec3(0.78f + 0.44f * v) * glm::mix(vec3(1.0f), vec3(1.15f, 0.95f, 0.7f), slope);
 }
 
+bool same_baked_light(const engine::outdoor_look& a, const engine::outdoor_look& b) {
+  return a.sun_direction == b.sun_direction && a.sun_color == b.sun_color && a.sky_ambient == b.sky_ambient &&
+         a.ground_ambient == b.ground_ambient;
+}
+
 colored_mesh bake_terrain(const mesh_data& terrain, vec3 position, engine::vec4 color,
                           const engine::outdoor_look& look) {
   colored_mesh out;

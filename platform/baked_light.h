@@ -14,6 +14,10 @@ namespace platform {
 /// unit normal `normal` leans more than about 26 degrees from upright (wholly past about 49).
 engine::vec3 ground_shade(engine::vec2 world_xz, engine::vec3 normal);
 
+/// Whether two looks light a surface alike: the same sun and ambient light (their skies and haze,
+/// drawn every frame, may differ), so what was baked under one holds under the other.
+bool same_baked_light(const engine::outdoor_look& a, const engine::outdoor_look& b);
+
 /// A height field's mesh (in its object's space, as terrain_mesh makes it) placed at `position`,
 /// its ground shaded and lit by `look`'s sun and ambient light: the same triangles in world space.
 colored_mesh bake_terrain(const mesh_data& terrain, engine::vec3 position, engine::vec4 color,

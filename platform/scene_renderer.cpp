@@ -58,12 +58,13 @@ std::string scene_renderer::init() {
   if (auto e = particle_.build(shaders::particle_vertex, shaders::particle_fragment); !e.empty())
     return "particle program: " + e;
   if (auto e = water_.init(); !e.empty()) return e;
-  meshes_.emplace(primitive::box, gl_mesh(box_mesh()));
-  meshes_.emplace(primitive::sphere, gl_mesh(sphere_mesh(24, 14)));
-  meshes_.emplace(primitive::cylinder, gl_mesh(cylinder_mesh(24)));
-  meshes_.emplace(primitive::plane, gl_mesh(plane_mesh()));
-  meshes_.emplace(primitive::upper_half_sphere, gl_mesh(hemisphere_mesh(24, 7, true)));
-  meshes_.emplace(primitive::lower_half_sphere, gl_mesh(hemisphere_mesh(24, 7, false)));
+  unit_shapes_ = {{primitive::box, box_mesh()},
+                  {primitive::sphere, sphere_mesh(24, 14)},
+                  {primitive::cylinder, cylinder_mesh(24)},
+                  {primitive::plane, plane_mesh()},
+                  {primitive::upper_half_sphere, hemisphere_mesh(24, 7, true)},
+                  {primitive::lower_half_sphere, hemisphere_mesh(24, 7, false)}};
+  for (const auto& [shape, mesh] : unit_shapes_) meshes_.emplace(shape, gl_mesh(mesh));
   glGenVertexArrays(1, &sky_vao_);
   glGenVertexArrays(1, &particle_vao_);
   glGenBuffers(1, &particle_vbo_);
@@ -86,6 +87,8 @@ void scene_renderer::forget_scene(std::uint64_t serial) {
   terrain_.clear();
   clocks_.clear();
   item_models_.clear();
+  still_.clear();
+  still_meshes_.clear();
 }
 
 const model_description* scene_renderer::model_of(const engine::asset_library& assets, const engine::draw_item& d) {
@@ -145,7 +148,7 @@ const figure_pose* scene_renderer::pose_of(const engine::asset_library& assets, 
 }
 
 void scene_renderer::collect(const engine::frame_picture& picture, const engine::asset_library& assets, vec3 eye,
-                             const view_frustum& view) {
+                             const view_frustum& view, const engine::outdoor_look& look) {
   parts_.clear();
   opaque_.clear();
   blended_.clear();
@@ -153,7 +156,7 @@ void scene_renderer::collect(const engine::frame_picture& picture, const engine:
   struct pending {
     std::size_t first, count;
     glm::mat4 world;
-    bool unlit, transparent;
+    bool unlit, transparent, still;
   };
   std::vector<pending> spans;
   for (const engine::draw_item& d : picture.items) {
@@ -180,24 +183,71 @@ void scene_renderer::collect(const engine::frame_picture& picture, const engine:
     } else {
       primitive_parts(d.shape, d.size, placement, d.color, parts_);
     }
-    spans.push_back({first, parts_.size() - first, d.world, d.unlit, d.transparent || d.color.w < 0.999f});
+    const std::size_t count = parts_.size() - first;
+    const bool still = still_.still(d);
+    if (still) still_.keep(d.key, d.world, d.unlit, std::span(parts_).subspan(first, count));
+    spans.push_back({first, count, d.world, d.unlit, d.transparent || d.color.w < 0.999f, still});
   }
+  still_.finish(look, unit_shapes_, eye);
   // Pointers into parts_ are taken only now that it has stopped growing. A part wholly outside the
   // view is dropped here: every unit primitive lies inside the sphere round the unit cube.
   constexpr float unit_radius = 0.8661f;
   for (const pending& s : spans)
     for (std::size_t i = s.first; i < s.first + s.count; ++i) {
+      const bool blended = s.transparent || parts_[i].color.w < 0.999f;
+      // A still item's opaque parts are drawn with its cell.
+      if (s.still && !blended) continue;
       const glm::mat4 model = s.world * parts_[i].local;
       const float stretch = std::max({glm::length(vec3(model[0])), glm::length(vec3(model[1])), glm::length(vec3(model[2]))});
       if (view.outside(vec3(model[3]), unit_radius * stretch)) continue;
       const float d = glm::length(vec3(model[3]) - eye);
-      (s.transparent || parts_[i].color.w < 0.999f ? blended_ : opaque_).push_back({&parts_[i], model, s.unlit, d});
+      (blended ? blended_ : opaque_).push_back({&parts_[i], model, s.unlit, d});
     }
 }
 
-void scene_renderer::draw_items(std::vector<item>& items, bool blended) {
-  if (blended) std::sort(items.begin(), items.end(), [](const item& a, const item& b) { return a.distance > b.distance; });
-  for (const item& it : items) {
+void scene_renderer::gather_still(vec3 eye, const view_frustum& view) {
+  still_shown_.clear();
+  std::erase_if(still_meshes_, [&](const auto& kv) { return !still_.cells().contains(kv.first); });
+  for (const auto& [at, c] : still_.cells()) {
+    if (c.mesh.indices.empty()) continue;
+    const vec3 centre = (c.low + c.high) * 0.5f;
+    if (view.outside(centre, glm::length(c.high - c.low) * 0.5f)) continue;
+    still_mesh& m = still_meshes_[at];
+    if (m.revision != c.revision) {
+      m.mesh.upload(c.mesh);
+      m.revision = c.revision;
+    }
+    // Sorted by the nearest point of the cell's bounds, zero for the cell the eye stands in.
+    still_shown_.push_back({glm::length(glm::clamp(eye, c.low, c.high) - eye), &m.mesh});
+  }
+  std::sort(still_shown_.begin(), still_shown_.end(),
+            [](const auto& a, const auto& b) { return a.first < b.first; });
+}
+
+// Nearest first, the cells of still geometry among the items, so what stands in front hides what
+// is behind it before that is shaded.
+void scene_renderer::draw_opaque() {
+  std::sort(opaque_.begin(), opaque_.end(), [](const item& a, const item& b) { return a.distance < b.distance; });
+  const item* next = opaque_.data();
+  const item* const end = next + opaque_.size();
+  for (const auto& [distance, mesh] : still_shown_) {
+    const item* upto = next;
+    while (upto != end && upto->distance < distance) ++upto;
+    if (upto != next) {
+      lit_.use();
+      draw_items(next, upto);
+      next = upto;
+    }
+    baked_.use();
+    mesh->draw();
+  }
+  lit_.use();
+  draw_items(next, end);
+}
+
+void scene_renderer::draw_items(const item* first, const item* last) {
+  for (const item* it_ = first; it_ != last; ++it_) {
+    const item& it = *it_;
     const glm::mat3 normal_matrix = glm::transpose(glm::inverse(glm::mat3(it.model)));
     lit_.set("u_model", it.model);
     lit_.set("u_normal_matrix", normal_matrix);
@@ -210,14 +260,6 @@ void scene_renderer::draw_items(std::vector<item>& items, bool blended) {
   }
 }
 
-namespace {
-// What a terrain's baked colours depend on in a look: its sun and ambient light, not its sky or haze.
-bool same_light(const engine::outdoor_look& a, const engine::outdoor_look& b) {
-  return a.sun_direction == b.sun_direction && a.sun_color == b.sun_color && a.sky_ambient == b.sky_ambient &&
-         a.ground_ambient == b.ground_ambient;
-}
-}  // namespace
-
 void scene_renderer::draw_terrain(const engine::frame_picture& picture, const engine::outdoor_look& look) {
   for (auto& [key, e] : terrain_) e.seen = false;
   for (const engine::terrain_item& t : picture.terrains) {
@@ -229,7 +271,7 @@ void scene_renderer::draw_terrain(const engine::frame_picture& picture, const en
       e.baked = false;
     }
     // Height fields follow their object's position only, as the collider does.
-    if (!e.baked || e.position != t.position || e.color != t.color || !same_light(e.light, look)) {
+    if (!e.baked || e.position != t.position || e.color != t.color || !same_baked_light(e.light, look)) {
       e.position = t.position;
       e.color = t.color;
       e.light = look;
@@ -352,7 +394,9 @@ void scene_renderer::draw(const engine::frame_picture& picture, const engine::as
   const glm::mat4 view_projection = projection * view;
   eye_ = cam.eye;
 
-  collect(picture, assets, eye_, view_frustum(view_projection));
+  const view_frustum frustum(view_projection);
+  collect(picture, assets, eye_, frustum, look);
+  gather_still(eye_, frustum);
   // The z mirror in the view matrix turns outward-wound triangles clockwise on screen.
   glFrontFace(GL_CW);
   glCullFace(GL_BACK);
@@ -366,10 +410,14 @@ void scene_renderer::draw(const engine::frame_picture& picture, const engine::as
   lit_.set("u_camera", eye_);
   lit_.set("u_fog_color", look.fog_color);
   lit_.set("u_fog_density", look.fog_density);
+  baked_.use();
+  baked_.set("u_view_projection", view_projection);
+  baked_.set("u_camera", eye_);
+  baked_.set("u_fog_color", look.fog_color);
+  baked_.set("u_fog_density", look.fog_density);
   // Nearest first: what stands in front (the rifle, a wall) hides what is behind it before that is
   // shaded, and the terrain, behind nearly everything, comes last.
-  std::sort(opaque_.begin(), opaque_.end(), [](const item& a, const item& b) { return a.distance < b.distance; });
-  draw_items(opaque_, false);
+  draw_opaque();
   // Water lies over the river bed, so it goes before the terrain and hides the bed unshaded.
   water_clock_ += dt;
   water_light light;
@@ -387,10 +435,6 @@ void scene_renderer::draw(const engine::frame_picture& picture, const engine::as
   }
   water_.draw(water_sheets_, light);
   baked_.use();
-  baked_.set("u_view_projection", view_projection);
-  baked_.set("u_camera", eye_);
-  baked_.set("u_fog_color", look.fog_color);
-  baked_.set("u_fog_density", look.fog_density);
   draw_terrain(picture, look);
   // Last of the solid world, so only pixels nothing covered are shaded; the dome lies beyond the far
   // plane, and depth clamping keeps it unclipped at the far plane's depth.
@@ -400,7 +444,8 @@ void scene_renderer::draw(const engine::frame_picture& picture, const engine::as
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
-  draw_items(blended_, true);
+  std::sort(blended_.begin(), blended_.end(), [](const item& a, const item& b) { return a.distance > b.distance; });
+  draw_items(blended_.data(), blended_.data() + blended_.size());
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
   draw_particles(picture, view, view_projection, dt);

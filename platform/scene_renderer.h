@@ -18,6 +18,7 @@
 #include "platform/gl_mesh.h"
 #include "platform/gl_program.h"
 #include "platform/particle_field.h"
+#include "platform/still_geometry.h"
 #include "platform/water_surface.h"
 
 namespace engine {
@@ -75,10 +76,12 @@ class scene_renderer {
 
   void forget_scene(std::uint64_t serial);
   void collect(const engine::frame_picture& picture, const engine::asset_library& assets, engine::vec3 eye,
-               const view_frustum& view);
+               const view_frustum& view, const engine::outdoor_look& look);
+  void gather_still(engine::vec3 eye, const view_frustum& view);
   const model_description* model_of(const engine::asset_library& assets, const engine::draw_item& item);
   const figure_pose* pose_of(const engine::asset_library& assets, const std::string& set, const std::string& name);
-  void draw_items(std::vector<item>& items, bool blended);
+  void draw_items(const item* first, const item* last);
+  void draw_opaque();
   void draw_terrain(const engine::frame_picture& picture, const engine::outdoor_look& look);
   void draw_sky(const glm::mat4& view_projection, float radius, const engine::outdoor_look& look);
   void draw_particles(const engine::frame_picture& picture, const glm::mat4& view, const glm::mat4& view_projection,
@@ -97,6 +100,15 @@ class scene_renderer {
   std::set<std::string> reported_;
   std::vector<draw_part> parts_;
   std::vector<item> opaque_, blended_;
+  // The still parts of the scene, a mesh per ground cell; what the view shows of them this frame.
+  still_geometry still_;
+  unit_shapes unit_shapes_;
+  struct still_mesh {
+    std::uint64_t revision = 0;
+    gl_mesh mesh;
+  };
+  std::map<std::pair<int, int>, still_mesh> still_meshes_;
+  std::vector<std::pair<float, const gl_mesh*>> still_shown_;
   water_surface water_;
   std::vector<water_sheet> water_sheets_;
   float water_clock_ = 0.0f;
