@@ -77,6 +77,26 @@ int busiest_level() {
   return best;
 }
 
+// A world without a store, the game attached, the statics fresh and `level` chosen and unlocked;
+// nullptr, the benchmark skipped, when there is no such level.
+std::unique_ptr<world> campaign_world(benchmark::State& state, int level) {
+  if (level < 0) {
+    state.SkipWithError("no campaign level in content/templates/levels");
+    return nullptr;
+  }
+  registries& r = shared_registries();
+  r.statics.reset_all();
+  world_config cfg;
+  cfg.content_dir = SNIPER_CONTENT_DIR;
+  cfg.open_store = false;
+  cfg.seed = 12345;
+  auto w = std::make_unique<world>(r.classes, r.statics, cfg);
+  game::attach_world(w.get());
+  game::dan_li::dang_qian_guan_ka = level;
+  game::dan_li::tong_guo_guan_ka = level;
+  return w;
+}
+
 // The level's input is the briefing's script, queued before the timed frames.
 class no_input final : public input_source {
  public:
@@ -101,20 +121,8 @@ bool send_walking(scene& s, object& o, Character& c) {
 
 void run_level_frames(benchmark::State& state, bool whole_frame) {
   const int level = busiest_level();
-  if (level < 0) {
-    state.SkipWithError("no campaign level in content/templates/levels");
-    return;
-  }
-  registries& r = shared_registries();
-  r.statics.reset_all();
-  world_config cfg;
-  cfg.content_dir = SNIPER_CONTENT_DIR;
-  cfg.open_store = false;
-  cfg.seed = 12345;
-  auto w = std::make_unique<world>(r.classes, r.statics, cfg);
-  game::attach_world(w.get());
-  game::dan_li::dang_qian_guan_ka = level;
-  game::dan_li::tong_guo_guan_ka = level;
+  auto w = campaign_world(state, level);
+  if (!w) return;
   const std::string scene_name = game::campaign_band(level)->scene;
   if (const std::string err = w->load_scene_now(scene_name); !err.empty()) {
     game::attach_world(nullptr);
@@ -176,6 +184,31 @@ void run_level_frames(benchmark::State& state, bool whole_frame) {
   state.counters["frames_run"] = static_cast<double>(loop.result().frames);
   game::attach_world(nullptr);
 }
+
+// The scene change into the busiest level, as the menu's start makes it: the scene read and built,
+// its navigation loaded, the level's group made by its manager and one frame stepped. A headless
+// world takes the whole change in one frame; the CPU time is the main thread's share of it.
+void BM_level_scene_change(benchmark::State& state) {
+  const int level = busiest_level();
+  auto w = campaign_world(state, level);
+  if (!w) return;
+  const std::string scene_name = game::campaign_band(level)->scene;
+  std::size_t objects = 0;
+  for (auto _ : state) {
+    game::dan_li::dang_qian_guan_ka = level;
+    const auto load = w->load_scene(scene_name);
+    w->frame(1.0f / 60.0f);
+    if (!load->done()) {
+      state.SkipWithError(("the scene did not load: " + load->error()).c_str());
+      break;
+    }
+    objects = w->current_scene().objects().size();
+  }
+  state.counters["level"] = level;
+  state.counters["objects"] = static_cast<double>(objects);
+  game::attach_world(nullptr);
+}
+BENCHMARK(BM_level_scene_change)->Unit(benchmark::kMillisecond);
 
 void BM_level_frame(benchmark::State& state) { run_level_frames(state, true); }
 void BM_level_world_frame(benchmark::State& state) { run_level_frames(state, false); }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/core/class_info.h"
 #include "engine/core/object.h"
@@ -36,8 +37,41 @@ struct wired_block {
   component* target;
 };
 
-// nlohmann's ordered_json and json are different types; field writers take json.
-json to_plain(const ojson& j) { return json::parse(j.dump()); }
+// nlohmann's ordered_json and json are different types; field writers take json. The copy is made
+// value by value, as a dump and a parse would give it (integers stay integers, a number that is no
+// number becomes null) without printing and reading back every number of the scene.
+json to_plain(const ojson& j) {
+  switch (j.type()) {
+    case ojson::value_t::object: {
+      json out = json::object();
+      for (auto it = j.begin(); it != j.end(); ++it) out[it.key()] = to_plain(*it);
+      return out;
+    }
+    case ojson::value_t::array: {
+      json out = json::array();
+      for (const auto& e : j) out.push_back(to_plain(e));
+      return out;
+    }
+    case ojson::value_t::string:
+      return j.get_ref<const std::string&>();
+    case ojson::value_t::boolean:
+      return j.get<bool>();
+    case ojson::value_t::number_integer:
+      return j.get<std::int64_t>();
+    case ojson::value_t::number_unsigned:
+      return j.get<std::uint64_t>();
+    case ojson::value_t::number_float: {
+      const double d = j.get<double>();
+      return std::isfinite(d) ? json(d) : json(nullptr);
+    }
+    case ojson::value_t::binary:
+      return json::parse(j.dump());  // never read from a file; only the printed form is known
+    case ojson::value_t::null:
+    case ojson::value_t::discarded:
+      break;
+  }
+  return nullptr;
+}
 
 // Positions, angles and scales beyond this are no place in a level, and their squares would
 // overflow a float in the physics and drawing.

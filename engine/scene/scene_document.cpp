@@ -4,6 +4,7 @@
 #include "engine/services/content_files.h"
 
 #include <algorithm>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -97,11 +98,15 @@ std::string leaf_name(const std::string& template_name) {
   return slash == std::string::npos ? template_name : template_name.substr(slash + 1);
 }
 
+// The template files one document has read, parsed once however many instances it makes of them
+// (a level's guards share one file).
+using template_files = std::map<std::string, ojson, std::less<>>;
+
 // Counts every object it expands, across the templates of one document.
 class expander {
  public:
-  expander(const std::string& content_dir, const std::string& file, long& objects)
-      : content_dir_(content_dir), file_(file), objects_(objects) {}
+  expander(const std::string& content_dir, const std::string& file, long& objects, template_files& templates)
+      : content_dir_(content_dir), file_(file), objects_(objects), templates_(templates) {}
 
   // `level` is how deep in the object tree the list's objects sit (1 for the top level).
   std::string expand_list(ojson& list, const std::string& parent_path, int depth, int level) {
@@ -134,16 +139,21 @@ class expander {
         return where(file_, path) + ": field \"template\": templates nest too deep (a template that uses itself?)";
       if (!is_safe_content_path(tname)) return where(file_, path) + ": field \"template\": not a template name: \"" + tname + "\"";
       const std::string tfile = "templates/" + tname + ".json";
-      std::string text;
-      if (!read_text_file(content_dir_ + "/" + tfile, text))
-        return where(file_, path) + ": field \"template\": no template \"" + tname + "\" (" + tfile + ")";
-      ojson base;
-      if (std::string err = parse_json(tfile, text, base); !err.empty()) return err;
-      if (!base.is_object()) return tfile + ": not a JSON object";
+      auto known = templates_.find(tfile);
+      if (known == templates_.end()) {
+        std::string text;
+        if (!read_text_file(content_dir_ + "/" + tfile, text))
+          return where(file_, path) + ": field \"template\": no template \"" + tname + "\" (" + tfile + ")";
+        ojson parsed;
+        if (std::string err = parse_json(tfile, text, parsed); !err.empty()) return err;
+        if (!parsed.is_object()) return tfile + ": not a JSON object";
+        known = templates_.emplace(tfile, std::move(parsed)).first;
+      }
+      ojson base = known->second;
       if (std::string err = apply_parameters(base, o, tfile, where(file_, path)); !err.empty()) return err;
       // The template's own inner templates first, with messages naming its file; its root stands
       // where the instance stands.
-      expander inner(content_dir_, tfile, objects_);
+      expander inner(content_dir_, tfile, objects_, templates_);
       std::string err = inner.expand(base, "", depth + 1, level);
       if (!err.empty()) return err;
       if (o.contains("child_overrides")) {
@@ -217,13 +227,15 @@ class expander {
   const std::string& content_dir_;
   const std::string& file_;
   long& objects_;
+  template_files& templates_;
 };
 
 // Expands the templates of a document's objects; "" and the document in `out`, or why not.
 std::string expand_document(const std::string& content_dir, const std::string& file_label, ojson root,
                             scene_document& out) {
   long objects = 0;
-  expander ex(content_dir, file_label, objects);
+  template_files templates;
+  expander ex(content_dir, file_label, objects, templates);
   std::string err = ex.expand_list(root["objects"], "", 0, 1);
   if (!err.empty()) return err;
   out.root = std::move(root);

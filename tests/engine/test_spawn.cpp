@@ -152,6 +152,33 @@ TEST(TemplateWiring, FillsTheScenesComponentAndTheParametersGoIntoEveryString) {
   EXPECT_EQ(f.scene().find("other")->get<probe>()->buddy.get(), f.scene().find_path("hud/knob"));
 }
 
+// A document reads each template file once, whatever number of instances it makes of it: what one
+// instance names or overrides stays in that instance.
+TEST(TemplateWiring, EveryInstanceOfOneTemplateKeepsItsOwnParametersAndOverrides) {
+  world_fixture f;
+  ASSERT_EQ(f.add(R"({"objects": [{"name": "keeper", "components": {"probe": {}}},
+                                   {"name": "hud_a", "template": "wired_panel", "parameters": {"word": "bye"}},
+                                   {"name": "hud_b", "template": "wired_panel"},
+                                   {"name": "hud_c", "template": "wired_panel", "parameters": {"word": "again"}},
+                                   {"name": "s1", "template": "soldier",
+                                    "child_overrides": {"head": {"tag": "ren_G"}}, "components": {"probe": {"speed": 4}}},
+                                   {"name": "s2", "template": "soldier"}]})"), "");
+  const struct {
+    const char* path;
+    const char* text;
+  } panels[] = {{"hud_a/knob", "say bye"}, {"hud_b/knob", "say hello"}, {"hud_c/knob", "say again"}};
+  for (const auto& p : panels) {
+    SCOPED_TRACE(p.path);
+    ASSERT_NE(f.scene().find_path(p.path), nullptr);
+    EXPECT_EQ(f.scene().find_path(p.path)->get<ui_text>()->text, p.text);
+  }
+  EXPECT_EQ(f.scene().find_path("s1/head")->tag(), "ren_G");
+  EXPECT_EQ(f.scene().find_path("s2/head")->tag(), "ren");
+  EXPECT_FLOAT_EQ(f.scene().find("s1")->get<probe>()->speed, 4.0f);
+  EXPECT_FLOAT_EQ(f.scene().find("s2")->get<probe>()->speed, 1.5f);
+  EXPECT_EQ(f.scene().find("s2")->get<probe>()->buddy.get(), f.scene().find_path("s2/head"));
+}
+
 TEST(TemplateWiring, ASpawnedPanelWiresTheComponentTheSceneAlreadyHas) {
   spawn_fixture f;
   f.frames(1);
