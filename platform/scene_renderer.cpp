@@ -58,13 +58,9 @@ std::string scene_renderer::init() {
   if (auto e = particle_.build(shaders::particle_vertex, shaders::particle_fragment); !e.empty())
     return "particle program: " + e;
   if (auto e = water_.init(); !e.empty()) return e;
-  unit_shapes_ = {{primitive::box, box_mesh()},
-                  {primitive::sphere, sphere_mesh(24, 14)},
-                  {primitive::cylinder, cylinder_mesh(24)},
-                  {primitive::plane, plane_mesh()},
-                  {primitive::upper_half_sphere, hemisphere_mesh(24, 7, true)},
-                  {primitive::lower_half_sphere, hemisphere_mesh(24, 7, false)}};
-  for (const auto& [shape, mesh] : unit_shapes_) meshes_.emplace(shape, gl_mesh(mesh));
+  unit_shapes_ = unit_shapes_by_detail();
+  for (int l = 0; l < detail_levels; ++l)
+    for (const auto& [shape, mesh] : unit_shapes_[l]) meshes_[l].emplace(shape, gl_mesh(mesh));
   glGenVertexArrays(1, &sky_vao_);
   glGenVertexArrays(1, &particle_vao_);
   glGenBuffers(1, &particle_vbo_);
@@ -148,7 +144,7 @@ const figure_pose* scene_renderer::pose_of(const engine::asset_library& assets, 
 }
 
 void scene_renderer::collect(const engine::frame_picture& picture, const engine::asset_library& assets, vec3 eye,
-                             const view_frustum& view, const engine::outdoor_look& look) {
+                             const view_frustum& view, const engine::outdoor_look& look, float per_metre) {
   parts_.clear();
   opaque_.clear();
   blended_.clear();
@@ -199,26 +195,32 @@ void scene_renderer::collect(const engine::frame_picture& picture, const engine:
       if (s.still && !blended) continue;
       const glm::mat4 model = s.world * parts_[i].local;
       const float stretch = std::max({glm::length(vec3(model[0])), glm::length(vec3(model[1])), glm::length(vec3(model[2]))});
-      if (view.outside(vec3(model[3]), unit_radius * stretch)) continue;
+      const float radius = unit_radius * stretch;
+      if (view.outside(vec3(model[3]), radius)) continue;
       const float d = glm::length(vec3(model[3]) - eye);
-      (blended ? blended_ : opaque_).push_back({&parts_[i], model, s.unlit, d});
+      const int detail = detail_for(radius, d, per_metre);
+      if (detail < 0) continue;
+      (blended ? blended_ : opaque_).push_back({&parts_[i], model, s.unlit, d, detail});
     }
 }
 
-void scene_renderer::gather_still(vec3 eye, const view_frustum& view) {
+void scene_renderer::gather_still(vec3 eye, const view_frustum& view, float per_metre) {
   still_shown_.clear();
   std::erase_if(still_meshes_, [&](const auto& kv) { return !still_.cells().contains(kv.first); });
   for (const auto& [at, c] : still_.cells()) {
-    if (c.mesh.indices.empty()) continue;
+    if (c.meshes[0].indices.empty()) continue;
     const vec3 centre = (c.low + c.high) * 0.5f;
     if (view.outside(centre, glm::length(c.high - c.low) * 0.5f)) continue;
+    // Sorted by the nearest point of the cell's bounds, zero for the cell the eye stands in; its
+    // round parts are as fine as its largest needs there.
+    const float nearest = glm::length(glm::clamp(eye, c.low, c.high) - eye);
+    const int detail = std::max(detail_for(c.round_radius, nearest, per_metre), 0);
     still_mesh& m = still_meshes_[at];
-    if (m.revision != c.revision) {
-      m.mesh.upload(c.mesh);
-      m.revision = c.revision;
+    if (m.revision[detail] != c.revision) {
+      m.meshes[detail].upload(c.meshes[detail]);
+      m.revision[detail] = c.revision;
     }
-    // Sorted by the nearest point of the cell's bounds, zero for the cell the eye stands in.
-    still_shown_.push_back({glm::length(glm::clamp(eye, c.low, c.high) - eye), &m.mesh});
+    still_shown_.push_back({nearest, &m.meshes[detail]});
   }
   std::sort(still_shown_.begin(), still_shown_.end(),
             [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -255,7 +257,7 @@ void scene_renderer::draw_items(const item* first, const item* last) {
     lit_.set("u_unlit", it.unlit ? 1 : 0);
     // Planes are seen from both sides; closed shapes only from outside.
     if (it.part->shape == primitive::plane) glDisable(GL_CULL_FACE);
-    meshes_.at(it.part->shape).draw();
+    meshes_[it.detail].at(it.part->shape).draw();
     if (it.part->shape == primitive::plane) glEnable(GL_CULL_FACE);
   }
 }
@@ -395,8 +397,9 @@ void scene_renderer::draw(const engine::frame_picture& picture, const engine::as
   eye_ = cam.eye;
 
   const view_frustum frustum(view_projection);
-  collect(picture, assets, eye_, frustum, look);
-  gather_still(eye_, frustum);
+  const float per_metre = pixels_per_metre(static_cast<float>(height), cam.field_of_view);
+  collect(picture, assets, eye_, frustum, look, per_metre);
+  gather_still(eye_, frustum, per_metre);
   // The z mirror in the view matrix turns outward-wound triangles clockwise on screen.
   glFrontFace(GL_CW);
   glCullFace(GL_BACK);

@@ -4,6 +4,7 @@
 // outdoor look, or a clear afternoon under the camera's clear colour), transparent
 // visuals blended after the solid world, and particle emitters as soft billboards. Models, figures and
 // pose sets are read from the asset library by the paths the picture names.
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -18,6 +19,7 @@
 #include "platform/gl_mesh.h"
 #include "platform/gl_program.h"
 #include "platform/particle_field.h"
+#include "platform/shape_detail.h"
 #include "platform/still_geometry.h"
 #include "platform/water_surface.h"
 
@@ -50,6 +52,7 @@ class scene_renderer {
     glm::mat4 model;
     bool unlit;
     float distance;
+    int detail;  // of the part's shape, by its size on the screen
   };
   // A height field's ground, lit once: it is baked again only when what it was baked from changes.
   struct terrain_entry {
@@ -76,8 +79,8 @@ class scene_renderer {
 
   void forget_scene(std::uint64_t serial);
   void collect(const engine::frame_picture& picture, const engine::asset_library& assets, engine::vec3 eye,
-               const view_frustum& view, const engine::outdoor_look& look);
-  void gather_still(engine::vec3 eye, const view_frustum& view);
+               const view_frustum& view, const engine::outdoor_look& look, float per_metre);
+  void gather_still(engine::vec3 eye, const view_frustum& view, float per_metre);
   const model_description* model_of(const engine::asset_library& assets, const engine::draw_item& item);
   const figure_pose* pose_of(const engine::asset_library& assets, const std::string& set, const std::string& name);
   void draw_items(const item* first, const item* last);
@@ -89,7 +92,7 @@ class scene_renderer {
 
   gl_program lit_, baked_, sky_, sun_, particle_;
   gl_mesh sky_dome_;
-  std::map<primitive, gl_mesh> meshes_;
+  std::array<std::map<primitive, gl_mesh>, detail_levels> meshes_;  // by detail level
   // Caches by the picture's item keys, which hold for one scene only.
   std::uint64_t scene_serial_ = 0;
   std::map<std::uint64_t, terrain_entry> terrain_;
@@ -102,10 +105,11 @@ class scene_renderer {
   std::vector<item> opaque_, blended_;
   // The still parts of the scene, a mesh per ground cell; what the view shows of them this frame.
   still_geometry still_;
-  unit_shapes unit_shapes_;
+  std::array<unit_shapes, detail_levels> unit_shapes_;
+  // A cell's meshes are uploaded at a detail level the first time it is drawn at that level.
   struct still_mesh {
-    std::uint64_t revision = 0;
-    gl_mesh mesh;
+    std::array<std::uint64_t, detail_levels> revision{};
+    std::array<gl_mesh, detail_levels> meshes;
   };
   std::map<std::pair<int, int>, still_mesh> still_meshes_;
   std::vector<std::pair<float, const gl_mesh*>> still_shown_;

@@ -64,7 +64,8 @@ void still_geometry::keep(std::uint64_t key, const glm::mat4& world, bool unlit,
   for (const draw_part& p : parts) k.parts.push_back({p.shape, world * p.local, p.color});
 }
 
-void still_geometry::finish(const engine::outdoor_look& look, const unit_shapes& shapes, vec3 eye) {
+void still_geometry::finish(const engine::outdoor_look& look, const std::array<unit_shapes, detail_levels>& shapes,
+                            vec3 eye) {
   for (auto& [key, e] : items_) {
     // An item gone from the picture (hidden or destroyed) is no longer trusted to stand still.
     if (!e.seen && e.frames > 0) e.moved = true;
@@ -81,7 +82,6 @@ void still_geometry::finish(const engine::outdoor_look& look, const unit_shapes&
     cell& out = cells_[c];
     if (!relit && out.revision != 0 && out.keys == keys) continue;
     out.keys = std::move(keys);
-    out.mesh = colored_mesh{};
     // Nearest first from where the eye is now (the sniper's post, nearly always): a door flush with
     // its wall, whose centre is nearer, was drawn before the wall and must still win the tie of
     // equal depths now that one mesh holds both.
@@ -89,10 +89,20 @@ void still_geometry::finish(const engine::outdoor_look& look, const unit_shapes&
     for (const kept& k : items)
       for (const draw_part& p : k.parts) order.push_back({glm::length(vec3(p.local[3]) - eye), {&p, k.unlit}});
     std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& [size, part] : order)
-      bake_parts(std::span(part.first, 1), glm::mat4(1.0f), part.second, look, shapes, out.mesh);
+    out.round_radius = 0.0f;
+    for (const auto& [distance, part] : order)
+      if (part.first->shape != primitive::box && part.first->shape != primitive::plane)
+        out.round_radius = std::max(out.round_radius, 0.5f * std::max({glm::length(vec3(part.first->local[0])),
+                                                                       glm::length(vec3(part.first->local[1])),
+                                                                       glm::length(vec3(part.first->local[2]))}));
+    for (int l = 0; l < detail_levels; ++l) {
+      out.meshes[l] = colored_mesh{};
+      for (const auto& [distance, part] : order)
+        bake_parts(std::span(part.first, 1), glm::mat4(1.0f), part.second, look, shapes[l], out.meshes[l]);
+    }
     out.low = vec3(1e30f), out.high = vec3(-1e30f);
-    for (const colored_vertex& v : out.mesh.vertices) out.low = glm::min(out.low, v.position), out.high = glm::max(out.high, v.position);
+    for (const colored_vertex& v : out.meshes[0].vertices)
+      out.low = glm::min(out.low, v.position), out.high = glm::max(out.high, v.position);
     out.revision = ++revision_;
   }
   frame_.clear();

@@ -16,11 +16,9 @@
 #include "engine/picture/frame_picture.h"
 #include "platform/draw_parts.h"
 #include "platform/mesh_data.h"
+#include "platform/shape_detail.h"
 
 namespace platform {
-
-/// The unit primitives' triangles, by `primitive`.
-using unit_shapes = std::map<primitive, mesh_data>;
 
 /// Appends the opaque `parts`, placed by `world` and lit by `look` as the lit shader lights them
 /// (or in their own colours when `unlit`), to `out`. Planes, seen from both sides, get their back
@@ -31,8 +29,9 @@ void bake_parts(std::span<const draw_part> parts, const glm::mat4& world, bool u
 class still_geometry {
  public:
   struct cell {
-    colored_mesh mesh;
-    engine::vec3 low{0.0f}, high{0.0f};  // the mesh's bounds
+    std::array<colored_mesh, detail_levels> meshes;  // by detail level
+    engine::vec3 low{0.0f}, high{0.0f};  // the meshes' bounds
+    float round_radius = 0.0f;            // of its largest round part, which its detail is chosen for
     std::uint64_t revision = 0;           // moves on whenever the mesh is rebuilt
     std::vector<std::uint64_t> keys;      // the items in it, in the picture's order
   };
@@ -49,8 +48,10 @@ class still_geometry {
   /// Puts a still item's opaque parts into the cell under its position for this frame.
   void keep(std::uint64_t key, const glm::mat4& world, bool unlit, std::span<const draw_part> parts);
   /// Ends the frame: an item not seen in it has gone; a cell whose items or light changed is
-  /// rebuilt, its parts in order of distance from `eye`, and a cell left empty is dropped.
-  void finish(const engine::outdoor_look& look, const unit_shapes& shapes, engine::vec3 eye);
+  /// rebuilt at every detail level, its parts in order of distance from `eye`, and a cell left
+  /// empty is dropped.
+  void finish(const engine::outdoor_look& look, const std::array<unit_shapes, detail_levels>& shapes,
+              engine::vec3 eye);
   const std::map<std::pair<int, int>, cell>& cells() const { return cells_; }
 
  private:

@@ -20,7 +20,7 @@ engine::draw_item box_at(std::uint64_t key, vec3 at) {
 // A scene's frames as the renderer hands them over: every item asked, the still ones kept.
 struct still_fixture {
   still_geometry still{3, 24.0f};
-  platform::unit_shapes shapes{{primitive::box, platform::box_mesh()}, {primitive::plane, platform::plane_mesh()}};
+  std::array<platform::unit_shapes, platform::detail_levels> shapes = platform::unit_shapes_by_detail();
   engine::outdoor_look look;
 
   // Returns which of the items were drawn from their cells.
@@ -48,7 +48,7 @@ TEST(StillGeometry, ItemsJoinTheirCellOnceTheyHaveStoodStill) {
   ASSERT_EQ(f.still.cells().size(), 2u);
   const auto& near = f.still.cells().at({0, 0});
   EXPECT_EQ(near.keys, std::vector<std::uint64_t>({1, 2}));
-  EXPECT_EQ(near.mesh.indices.size(), 2u * 36u);
+  EXPECT_EQ(near.meshes[0].indices.size(), 2u * 36u);
   EXPECT_EQ(near.low, vec3(1.5f, -0.5f, 0.5f));
   EXPECT_EQ(near.high, vec3(5.5f, 0.5f, 3.5f));
   // Standing on, nothing is built again.
@@ -77,6 +77,20 @@ TEST(StillGeometry, WhatMovesOrGoesIsDrawnByItselfFromThenOn) {
   }
 }
 
+TEST(StillGeometry, ACellIsBuiltAtEveryDetailForItsLargestRoundPart) {
+  still_fixture f;
+  engine::draw_item crown = box_at(1, vec3(2, 3, 2));
+  crown.shape = "sphere", crown.size = vec3(4.0f);
+  const std::vector<engine::draw_item> items{box_at(2, vec3(1, 0, 1)), crown};
+  for (int i = 0; i < 3; ++i) f.frame(items);
+  const auto& cell = f.still.cells().at({0, 0});
+  EXPECT_FLOAT_EQ(cell.round_radius, 2.0f);
+  for (int l = 1; l < platform::detail_levels; ++l)
+    EXPECT_LT(cell.meshes[l].indices.size(), cell.meshes[l - 1].indices.size()) << l;
+  // The box is in every one of them.
+  EXPECT_EQ(cell.meshes[2].indices.size(), 36u + f.shapes[2].at(primitive::sphere).indices.size());
+}
+
 TEST(StillGeometry, FiguresAndSeeThroughThingsAreNeverMerged) {
   still_fixture f;
   engine::draw_item figure = box_at(1, vec3(0));
@@ -98,7 +112,7 @@ TEST(StillGeometry, ANewLightRebuildsTheCells) {
   const auto& after = f.still.cells().at({0, 0});
   EXPECT_NE(after.revision, before.revision);
   // The top face, which the sun lights.
-  EXPECT_NE(after.mesh.vertices[8].color, before.mesh.vertices[8].color);
+  EXPECT_NE(after.meshes[0].vertices[8].color, before.meshes[0].vertices[8].color);
 }
 
 TEST(StillGeometry, PartsAreLitAsTheShaderLightsThem) {
