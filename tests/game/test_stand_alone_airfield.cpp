@@ -10,6 +10,7 @@
 #include "game/mission/mission_table.h"
 #include "game/characters/you_jun.h"
 #include "game/props/zhi_sheng_ji.h"
+#include "engine/scene/ui_widgets.h"
 #include "stand_alone_fixture.h"
 
 using game::dan_li;
@@ -126,6 +127,62 @@ TEST(AirfieldAllies, EveryCodeFieldsSixAlliesOneAtEachFiringPosition) {
     EXPECT_EQ(positions, expected) << "every airfield code puts one ally at each of the world's six firing positions";
   }
   EXPECT_GE(levels, 6);
+}
+
+// The shipped airfield, code 20: allies that really fall count down the allies the mission keeps.
+struct airfield_scene : game_test::game_world {
+  explicit airfield_scene(int code) {
+    dan_li::dang_qian_guan_ka = code;
+    dan_li::you_xi_ci_shu = 1;
+    EXPECT_EQ(w->load_scene_now("ji_chang"), "");
+    frames(1);
+    press("ren_wu__mian_ban/que_ren_an_niu");
+    frames(30);
+  }
+  engine::object* ui(const std::string& path) { return scene().find_path("ren_wu_ui/" + path); }
+  void press(const std::string& path) {
+    engine::object* o = ui(path);
+    ASSERT_NE(o, nullptr) << path;
+    o->get<engine::ui_button>()->press();
+  }
+  std::string text(const std::string& path) { return ui(path)->get<engine::ui_text>()->text; }
+  /// Ally n of the level falls as a bullet would leave it.
+  void ally_down(int n) {
+    engine::object* a = scene().find_path("ji_chang_20/jc20_you_jun_" + std::to_string(n));
+    ASSERT_NE(a, nullptr) << n;
+    a->get<game::you_jun>()->sheng_ming = 0;
+  }
+};
+
+TEST(AirfieldAllies, InTheShippedLevelOneFallenAllyCostsTheThirdTaskAndAllSixTheMission) {
+  {
+    airfield_scene l(20);
+    l.ally_down(3);
+    l.frames(2);
+    EXPECT_EQ(GM_ji_chang::huo_zhe_you_jun, 5);
+    EXPECT_FALSE(l.ui("ren_wu_shi_bai")->active());
+    GM_ji_chang::bao_tou_shu = 2;
+    GM_ji_chang::ji_sha_jie_shu_shu_liang = 0;
+    l.frames(4 * 60 + 10);
+    ASSERT_TRUE(l.ui("jie_suan_jie_mian")->active());
+    EXPECT_TRUE(l.ui("jie_suan_jie_mian/gou_2")->active());
+    EXPECT_FALSE(l.ui("jie_suan_jie_mian/gou_3")->active());
+    EXPECT_EQ(l.text("jie_suan_jie_mian/jie_suan_3"), "队友没有死亡");
+  }
+  {
+    airfield_scene l(20);
+    for (int n = 0; n < 5; ++n) l.ally_down(n);
+    l.frames(2);
+    EXPECT_FALSE(l.ui("ren_wu_shi_bai")->active()) << "one ally still fights";
+    l.ally_down(5);
+    l.frames(2);
+    EXPECT_EQ(GM_ji_chang::huo_zhe_you_jun, 0);
+    EXPECT_TRUE(dan_li::you_xi_shi_bai);
+    ASSERT_TRUE(l.ui("ren_wu_shi_bai")->active());
+    EXPECT_EQ(l.text("ren_wu_shi_bai/shuo_ming"), "你的队友全死亡了");
+    l.frames(1);
+    EXPECT_EQ(l.scene().find_path("ji_chang_20"), nullptr) << "the level's group goes with the failure";
+  }
 }
 
 }  // namespace

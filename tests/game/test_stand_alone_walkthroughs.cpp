@@ -73,11 +73,19 @@ int rifle_upgrade(const walkthrough& w) {
   return player["rifle_0_upgrade"][code].get<int>();
 }
 
+// The player is well into the campaign too, with the medals of one of its levels: a stand-alone code is
+// no campaign level, whatever its number, and leaves the campaign's unlock and medals (level 35's first) as
+// they were.
+constexpr int campaign_unlocked = 35;
+constexpr int campaign_medal = 3 * 35;
+
 run_result play(const walkthrough& w, int frames, const fs::path& dir) {
   const std::string slot = std::to_string(progress::slot_of(*w.band));
   return walkthrough_run::play(std::string("--scene ") + w.band->scene + " --level " + std::to_string(w.code) +
                                    " --set 'dan_li.te_bie_xing_dong_tong_guo[" + slot + "]=" + std::to_string(place_of(w)) +
-                                   "' --set 'dan_li.ju_ji_qiang_shu_xing[0][6]=" + std::to_string(rifle_upgrade(w)) + "'",
+                                   "' --set 'dan_li.ju_ji_qiang_shu_xing[0][6]=" + std::to_string(rifle_upgrade(w)) + "'" +
+                                   " --set dan_li.tong_guo_guan_ka=" + std::to_string(campaign_unlocked) +
+                                   " --set 'dan_li.guan_ka_xun_zhang_shu_liang[" + std::to_string(campaign_medal) + "]=1'",
                                w.file, frames, dir);
 }
 
@@ -146,6 +154,12 @@ TEST_P(StandAloneWalkthrough, WinsItsCode) {
     EXPECT_EQ(store.get("te_bie_xing_dong_xun_zhang_huo_de" + std::to_string(progress::medal_flag(slot, place, task)), -1),
               1)
         << "medal " << task;
+  EXPECT_EQ(store.get("Tong_Guo_Guan_Ka", -1), campaign_unlocked) << "the campaign's unlock is not the mission's";
+  EXPECT_EQ(store.get("guan_ka_xun_zhang_shu_liang_huo_de" + std::to_string(campaign_medal), -1), 1);
+  // The campaign level of the same number keeps the medals it had: none.
+  for (int task = 0; task < 3 && 3 * w.code + task < game::dan_li::medal_flag_count; ++task)
+    EXPECT_EQ(store.get("guan_ka_xun_zhang_shu_liang_huo_de" + std::to_string(3 * w.code + task), -1), 0)
+        << "campaign medal " << 3 * w.code + task;
   store.close();
   fs::remove_all(dir);
 }
