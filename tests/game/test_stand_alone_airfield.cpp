@@ -68,6 +68,64 @@ TEST(AirfieldTargets, NoAllyToGiveLeavesTheEnemiesWithout) {
   EXPECT_FALSE(l.shown("ren_wu_shi_bai"));
 }
 
+// The level's count of helicopters says how many of the gunships, first found first, are given an
+// ally to shoot; each draws its own, and the one whose ally falls draws again among the living.
+TEST(AirfieldTargets, TheLevelsHelicoptersEachDrawALivingAlly) {
+  struct row {
+    int code;
+    int gunships;
+    int armed;
+  };
+  for (const row& r : {row{26, 3, 2}, row{29, 4, 4}, row{29, 6, 4}, row{22, 2, 0}}) {
+    SCOPED_TRACE(r.code);
+    SCOPED_TRACE(r.gunships);
+    mission<GM_ji_chang> l(r.code, {}, airfield(6, 1, r.gunships));
+    std::set<std::string> drawn;
+    for (int i = 0; i < r.gunships; ++i) {
+      const engine::object* t = target_of<game::zhi_sheng_ji>(l, "gunship_" + std::to_string(i) + "/fei_ji");
+      EXPECT_EQ(t != nullptr, i < r.armed) << "gunship " << i;
+      if (!t) continue;
+      EXPECT_EQ(t->tag(), "you_jun");
+      drawn.insert(t->name());
+    }
+    // Four draws from six allies, one seed: not all alike.
+    if (r.armed == 4) {
+      EXPECT_GT(drawn.size(), 1u);
+    }
+  }
+
+  mission<GM_ji_chang> l(26, {}, airfield(2, 1, 2));
+  l.play();
+  l.at(target_of<game::zhi_sheng_ji>(l, "gunship_0/fei_ji")->name()).get<game::you_jun>()->sheng_ming = 0;
+  l.frames(3);
+  for (const char* gunship : {"gunship_0/fei_ji", "gunship_1/fei_ji"}) {
+    const engine::object* t = target_of<game::zhi_sheng_ji>(l, gunship);
+    ASSERT_NE(t, nullptr) << gunship;
+    EXPECT_EQ(t->tag(), "you_jun") << gunship << " still aims at the fallen ally";
+  }
+}
+
+// A gunship left hovering over the last ally (the other five have fallen) shoots him dead with real
+// bullets, and the mission is lost with him.
+TEST(AirfieldAllies, AGunshipLeftAloneShootsTheLastAllyDead) {
+  mission<GM_ji_chang> l(26, {}, airfield(1, 0, 1));
+  auto& gunship = *l.at("gunship_0/fei_ji").get<game::zhi_sheng_ji>();
+  ASSERT_EQ(gunship.kai_huo_mu_biao.get(), &l.at("ally_0"));
+  gunship.you_xi_bu_zhou = game::zhi_sheng_ji::step_attacking;
+  l.at("gunship_0/fei_ji").set_position(l.at("ally_0").position() + engine::vec3(0, 8, 20));
+  auto& ally = *l.at("ally_0").get<game::you_jun>();
+  const int health = ally.sheng_ming;
+  GM_ji_chang::huo_zhe_you_jun = 1;
+  l.play();
+  l.seconds(1.0f);
+  EXPECT_LT(ally.sheng_ming, health) << "a burst struck the ally";
+  l.seconds(4.0f);
+  EXPECT_FALSE(ally.huo_zhe);
+  EXPECT_EQ(GM_ji_chang::huo_zhe_you_jun, 0);
+  EXPECT_TRUE(l.shown("ren_wu_shi_bai"));
+  EXPECT_EQ(l.text("ren_wu_shi_bai/shuo_ming"), "你的队友全死亡了");
+}
+
 TEST(AirfieldAllies, OneLostCostsTheThirdTaskAllLostTheMission) {
   {
     mission<GM_ji_chang> l(21);
