@@ -1,6 +1,7 @@
-// The river escort's open fight (code 8, its real level in its real scene): the soldiers across the
-// river shoot at the heroine, and their bullets are none of the player's hits, headshots or kills;
-// once she falls the escort is lost with "女主角死亡", however many of them are still standing.
+// The river escort's open fights, their real levels in their real scene. In code 8 the soldiers
+// across the river shoot at the heroine, and their bullets are none of the player's hits, headshots
+// or kills; once she falls the escort is lost with "女主角死亡", however many of them are still
+// standing. In code 9 a gunship that gets to attack loses it.
 #include <gtest/gtest.h>
 
 #include "engine/core/messages.h"
@@ -18,9 +19,9 @@ using game::GM_he_bian;
 namespace {
 
 struct escort : game_test::game_world {
-  /// Code 8 confirmed and playing, by a player who has seen the guide before.
-  escort() {
-    dan_li::dang_qian_guan_ka = 8;
+  /// The code (8 unless said) confirmed and playing, by a player who has seen the guide before.
+  explicit escort(int code = 8) {
+    dan_li::dang_qian_guan_ka = code;
     dan_li::you_xi_ci_shu = 1;
     EXPECT_EQ(w->load_scene_now("he_bian_hu_song"), "");
     frames(1);
@@ -90,6 +91,24 @@ TEST(RiverEscort, IsLostWhenTheHeroineFalls) {
   e.frames(1);
   EXPECT_EQ(e.scene().find("he_bian_hu_song_08"), nullptr) << "the level is over";
   EXPECT_FALSE(e.shown("ren_wu_ui/jie_suan_jie_mian"));
+}
+
+// Code 9 is the gunships': left to attack, one of them loses the escort three seconds after it has
+// got there, with no one else down.
+TEST(RiverEscort, AGunshipLeftToAttackLosesTheLastLevel) {
+  escort e(9);
+  EXPECT_TRUE(dan_li::bao_jing_K);
+  int frames = 0;
+  while (!e.shown("ren_wu_ui/ren_wu_shi_bai") && frames < 20 * 60) {
+    e.frames(1);
+    ++frames;
+  }
+  ASSERT_TRUE(e.shown("ren_wu_ui/ren_wu_shi_bai"));
+  EXPECT_EQ(e.scene().find_path("ren_wu_ui/ren_wu_shi_bai/shuo_ming")->get<engine::ui_text>()->text, "女主角死亡");
+  // About five seconds to fly in over its two route points, then three of attack.
+  EXPECT_GT(frames, 7 * 60);
+  EXPECT_LT(frames, 9 * 60);
+  EXPECT_EQ(GM_he_bian::ji_sha_shu_liang, 0);
 }
 
 }  // namespace
