@@ -247,7 +247,8 @@ std::string read_level_map(engine::scene& s, int longest_side, bool whole, level
       w.position = o->position();
       w.forward = o->forward();
       w.watcher = k->watcher;
-      w.route = referenced_points(s, *c, "xun_luo_lu_xian");
+      // A helicopter's route is the way it flies in, to the point where it hovers.
+      w.route = referenced_points(s, *c, k->kind == walker_kind::helicopter ? "dian_wei_qian" : "xun_luo_lu_xian");
       w.cover = referenced_points(s, *c, "duo_bi_dian_zhan");
       w.post = referenced_points(s, *c, "zhan_dou_wei_zi");
       out.walkers.push_back(std::move(w));
