@@ -171,6 +171,22 @@ std::string code_name(const ::testing::TestParamInfo<walkthrough>& info) {
 INSTANTIATE_TEST_SUITE_P(Codes, StandAloneWalkthrough, ::testing::ValuesIn(walkthroughs()), code_name);
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(StandAloneWalkthrough);
 
+// Every code a stand-alone mission holds, the set-up-only one included, is played by a script: a
+// code nobody has won through the real input path is no code to offer on the menu's page.
+TEST(StandAloneWalkthroughs, EveryCodeHasOne) {
+  const std::vector<walkthrough> found = walkthroughs();
+  for (const game::mission_band& b : game::mission_bands) {
+    if (b.kind != game::mission_kind::stand_alone) continue;
+    for (int place = 0; place < progress::places; ++place) {
+      const int code = progress::code_at(b, place);
+      if (code < 0) continue;
+      const bool has = std::any_of(found.begin(), found.end(),
+                                   [&](const walkthrough& w) { return w.band == &b && w.code == code; });
+      EXPECT_TRUE(has) << b.scene << " code " << code << " has no " << game::walkthrough_file(b, code);
+    }
+  }
+}
+
 // A script in a stand-alone mission's folder that no code of its band would play is a mistake.
 TEST(StandAloneWalkthroughs, EveryScriptIsACodesOwn) {
   for (const game::mission_band& b : game::mission_bands) {
