@@ -32,7 +32,7 @@ void Z::ji_zhong(int shang_hai) {
   hit_rules::report_hit(mission_target::enemy_sniper, gu_ge_lei_xing, !was_standing);
   const bool brought_down = was_standing && s->yi_si_wang();
   if (brought_down) hit_rules::report_lethal_hit(mission_target::enemy_sniper, gu_ge_lei_xing);
-  if (brought_down && hit_rules::kill_camera_condition()) hit_rules::start_bullet_camera();
+  if (brought_down && hit_rules::players_shot() && hit_rules::kill_camera_condition()) hit_rules::start_bullet_camera();
   // The hurt pose shows at once, before the sniper's own step notices the hit.
   if (gu_ge_lei_xing >= 2 && gu_ge_lei_xing <= 4 && !s->yi_si_wang()) {
     if (auto* anim = guai_wu ? guai_wu->get<engine::animator>() : nullptr) anim->set_int("dong_hua", 2);

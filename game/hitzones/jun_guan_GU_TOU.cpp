@@ -37,7 +37,7 @@ void Z::ji_zhong(int shang_hai) {
   g->ji_zhong_bu_wei = gu_ge_lei_xing == 1 ? 1 : 3;
   g->hit_by = mission_events::current_shot();
   hit_rules::report_hit(mission_target::officer, gu_ge_lei_xing);
-  if (g->yi_si_wang() && hit_rules::kill_camera_condition()) hit_rules::start_bullet_camera();
+  if (g->yi_si_wang() && hit_rules::players_shot() && hit_rules::kill_camera_condition()) hit_rules::start_bullet_camera();
 }
 
 }  // namespace game

@@ -329,10 +329,12 @@ TEST(AccidentKill, CountsOnBothCampaignManagersOnlyForACharacterTheFallBroughtDo
 
 namespace {
 
-// Another shooter's bullet (an ally's, an enemy's) hurts the soldiers of the stand-alone missions but
-// is none of the player's: no hit, no headshot, no bullet camera for the kill it makes.
+// Another shooter's bullet (an ally's, an enemy's, a helicopter's) hurts every character of the
+// stand-alone missions but is none of the player's: no hit, no headshot, no bullet camera for the
+// kill it makes, on the officer and the enemy sniper as on the soldiers.
 TEST(HitZoneShooter, AnotherShootersBulletOnlyLowersHealth) {
-  const zone_kind zones[] = {all_zones[0], all_zones[11], all_zones[12]};
+  const zone_kind zones[] = {all_zones[0], all_zones[1], all_zones[5],  all_zones[6], all_zones[7],
+                             all_zones[8], all_zones[10], all_zones[11], all_zones[12]};
   for (const auto& kind : zones) {
     for (const game::shooter who : {game::shooter::ally, game::shooter::attacker}) {
       SCOPED_TRACE(std::string(kind.zone) + " shooter " + std::to_string(static_cast<int>(who)));
