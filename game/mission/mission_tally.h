@@ -36,6 +36,7 @@ enum class tally_when {
   explosion,      // bone 5
   marked,         // a character the mission waits for
   own_place,      // a video asked for at the tally's own place
+  players_shot,   // brought about by one of the rifle's numbered shots
 };
 
 template <class Values>
@@ -46,6 +47,8 @@ struct tally_row {
   int Values::*counter = nullptr;
   int by = 1;
   bool Values::*flag = nullptr;
+  /// What a counter or a flag cannot say: the row's own change to the counters.
+  void (*effect)(Values&, const mission_event&) = nullptr;
 };
 
 /// Listens for mission events and applies its rows to one manager's counters.
@@ -65,6 +68,7 @@ class mission_tally final : public mission_listener {
       if (r.kind != e.kind || !r.targets.has(e.target) || !holds(r.when, e)) continue;
       if (r.counter) values_.*r.counter += r.by;
       if (r.flag) values_.*r.flag = true;
+      if (r.effect) r.effect(values_, e);
     }
   }
 
@@ -80,6 +84,7 @@ class mission_tally final : public mission_listener {
       case tally_when::explosion: return e.bone == 5;
       case tally_when::marked: return e.marked;
       case tally_when::own_place: return place_ != 0 && e.place == place_;
+      case tally_when::players_shot: return e.by.who == shooter::player && e.by.shot > 0;
     }
     return false;
   }

@@ -23,13 +23,24 @@ constexpr target_set airfield_hits{T::airfield_enemy};
 constexpr target_set river_main{T::officer, T::contact};
 constexpr target_set river_soldiers{T::patrol, T::heavy_soldier};
 
+// Whose deaths are each mission's kills.
+constexpr target_set river_kills{T::enemy_sniper, T::officer, T::contact, T::street_enemy,
+                                 T::patrol,       T::heavy_soldier, T::helicopter};
+constexpr target_set factory_kills{T::enemy_sniper, T::patrol};
+constexpr target_set airfield_kills{T::helicopter, T::airfield_enemy};
+
+// A one-shot double or triple is the player's: the kills of one numbered shot of the rifle, however
+// many frames apart they fall. Two allies' kills, two helicopters that collide or bodies the level
+// placed make none.
+void kill_of_a_shot(V& v, const mission_event& e) { v.kills_by_shot.kill_by(e.by.shot); }
+
 constexpr tally_row<V> river[] = {
     {K::shot_fired, target_set::any(), W::always, &V::kai_qiang_shu},
     {K::hit, river_hits, W::head_standing, &V::bao_tou_shu},
     {K::hit, river_hits, W::always, &V::ji_zhong_shu},
     {K::lethal_hit, {T::enemy_sniper}, W::explosion, &V::bao_zha_ji_sha_de_feng},
-    {K::death, {T::enemy_sniper, T::officer, T::contact, T::street_enemy, T::patrol, T::heavy_soldier, T::helicopter},
-     W::always, &V::ji_sha_shu_liang},
+    {K::death, river_kills, W::always, &V::ji_sha_shu_liang},
+    {K::death, river_kills, W::players_shot, nullptr, 0, nullptr, &kill_of_a_shot},
     {K::death, {T::enemy_sniper, T::officer, T::contact, T::street_enemy, T::helicopter}, W::always,
      &V::ji_sha_jie_shu_shu_liang, -1},
     {K::death, river_soldiers, W::marked, &V::ji_sha_jie_shu_shu_liang, -1},
@@ -48,7 +59,8 @@ constexpr tally_row<V> factory[] = {
     // dead sniper is done: more rounds into it count no hit there.
     {K::hit, {T::patrol}, W::always, &V::ji_zhong_shu},
     {K::hit, {T::enemy_sniper}, W::standing, &V::ji_zhong_shu},
-    {K::death, {T::enemy_sniper, T::patrol}, W::always, &V::ji_sha_shu_liang},
+    {K::death, factory_kills, W::always, &V::ji_sha_shu_liang},
+    {K::death, factory_kills, W::players_shot, nullptr, 0, nullptr, &kill_of_a_shot},
     {K::death, {T::enemy_sniper}, W::always, &V::ji_sha_jie_shu_shu_liang, -1},
     {K::death, {T::patrol}, W::marked, &V::ji_sha_jie_shu_shu_liang, -1},
     {K::death, {T::patrol}, W::always, &V::huo_zhe_guai_wu_shu, -1},
@@ -58,7 +70,8 @@ constexpr tally_row<V> airfield[] = {
     {K::shot_fired, target_set::any(), W::always, &V::kai_qiang_shu},
     {K::hit, airfield_hits, W::head_standing, &V::bao_tou_shu},
     {K::hit, airfield_hits, W::always, &V::ji_zhong_shu},
-    {K::death, {T::helicopter, T::airfield_enemy}, W::always, &V::ji_sha_shu_liang},
+    {K::death, airfield_kills, W::always, &V::ji_sha_shu_liang},
+    {K::death, airfield_kills, W::players_shot, nullptr, 0, nullptr, &kill_of_a_shot},
     {K::death, {T::helicopter}, W::always, &V::ji_sha_jie_shu_shu_liang, -1},
     {K::death, {T::airfield_enemy}, W::marked, &V::ji_sha_jie_shu_shu_liang, -1},
     {K::death, {T::airfield_enemy}, W::always, &V::huo_zhe_guai_wu_shu, -1},

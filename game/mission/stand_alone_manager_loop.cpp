@@ -124,10 +124,10 @@ void stand_alone_manager::fail() {
 }
 
 void stand_alone_manager::yi_qiang_duo_sha_han() {
-  if (c_.ji_sha_shu_liang == shang_yi_ge_ji_sha_shu) return;
-  const int rise = c_.ji_sha_shu_liang - shang_yi_ge_ji_sha_shu;
-  if (rise == 2) ++yi_qiang_2_sha_shu;
-  else if (rise > 2) ++yi_qiang_3_sha_shu;
+  // Doubles and triples go by the player's shots, as the tally tells the kills apart: not by how much
+  // the kill count rose in a frame, which two allies' kills or two colliding helicopters also do.
+  yi_qiang_2_sha_shu = c_.kills_by_shot.doubles;
+  yi_qiang_3_sha_shu = c_.kills_by_shot.triples;
   shang_yi_ge_ji_sha_shu = c_.ji_sha_shu_liang;
 }
 

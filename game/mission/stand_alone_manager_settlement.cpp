@@ -99,6 +99,9 @@ void stand_alone_manager::jie_suan_han_shu() {
       {ming_zhong_lv_de_fen.get(), "命中率得分：", engine::to_int_toward_zero(accuracy * 5.0f)},
       {bao_tou_de_fen.get(), "爆炸击杀数得分：", 300LL * c_.bao_zha_ji_sha_de_feng},
       {qiang_xie_de_fen.get(), "枪械得分：", dan_li::qiang_xie_de_fen[static_cast<std::size_t>(rifle)]},
+      // Every kill of the mission, whoever's gun: an ally's, a colliding helicopter's, the player's,
+      // as the kill goal counts them. The lines of the player's own marksmanship are the others:
+      // accuracy, headshots, explosions, doubles and triples.
       {sha_di_shu_de_fen.get(), "杀敌数得分：", 100LL * c_.ji_sha_shu_liang},
       {yi_dong_ji_sha.get(), "移动击杀数得分：", 150LL * c_.yi_dong_ji_sha_de_feng},
       {bao_zha_ji_sha.get(), "爆头得分：", 200LL * c_.bao_tou_shu},

@@ -2,12 +2,45 @@
 // The counters of the stand-alone missions. GM_he_bian, GM_gong_chang and GM_ji_chang each carry a
 // copy; each manager's tally raises its own from the mission events (game/mission/mission_events.h),
 // each manager resets its own at set-up.
+#include <array>
 #include <string>
 
 #include "engine/core/field.h"
 #include "engine/services/statics_registry.h"
 
 namespace game {
+
+/// The player's kills told apart shot by shot, for the one-shot doubles and triples: a shot that
+/// brings down two is a double, one that brings down three or more a triple (and no longer a double).
+/// Kills of other guns, or of no shot, are none of these.
+struct shot_kills {
+  int doubles = 0;
+  int triples = 0;
+  /// The last few shots that killed and how many each brought down. A blast a shot set off can fall
+  /// after the next shot's kill, so more than the latest shot is kept.
+  struct shot_tally {
+    int shot = 0;
+    int kills = 0;
+  };
+  std::array<shot_tally, 4> recent{};
+
+  /// Counts one kill of the player's shot number `shot` (from 1).
+  void kill_by(int shot) {
+    shot_tally* t = nullptr;
+    for (shot_tally& r : recent)
+      if (r.shot == shot) t = &r;
+    if (!t) {
+      // The oldest shot makes room; its kills are all in by now.
+      t = &recent[0];
+      for (shot_tally& r : recent)
+        if (r.shot < t->shot) t = &r;
+      *t = {shot, 0};
+    }
+    ++t->kills;
+    if (t->kills == 2) ++doubles;
+    if (t->kills == 3) --doubles, ++triples;
+  }
+};
 
 /// One manager's copy of the stand-alone mission counters.
 struct single_scene_counter_values {
@@ -26,6 +59,8 @@ struct single_scene_counter_values {
   bool zhong_dong_dao_wei_K = false;
   /// The escorted heroine has fallen: the river mission is lost.
   bool nv_zhu_jue_si_wang_K = false;
+  /// The kills above, those of the player's shots, shot by shot.
+  shot_kills kills_by_shot{};
 };
 
 /// The copy that belongs to `Manager`, under the static names scenes, dumps and tests know.

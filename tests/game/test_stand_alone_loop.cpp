@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "game/player/UI_wan_jia.h"
 #include "game/mission/mission_events.h"
@@ -332,6 +333,57 @@ TEST(StandAloneEvents, TheCharactersFallsDecideTheMission) {
     falls(mission_target::ally, 6);
     l.frames(2);
     EXPECT_EQ(l.text("ren_wu_shi_bai/shuo_ming"), "你的队友全死亡了");
+  }
+}
+
+}  // namespace
+
+namespace {
+
+using game::mission_target;
+using game::shooter;
+
+struct kill_of {
+  mission_target who;
+  game::shot_mark by;
+};
+
+struct multi_kill_case {
+  const char* why;
+  std::vector<kill_of> kills;
+  int doubles, triples;
+};
+
+const game::shot_mark shot_1{shooter::player, 1}, shot_2{shooter::player, 2};
+
+const multi_kill_case multi_kill_cases[] = {
+    {"two down by one shot", {{mission_target::patrol, shot_1}, {mission_target::street_enemy, shot_1}}, 1, 0},
+    {"three down by one shot is a triple, no double",
+     {{mission_target::patrol, shot_1}, {mission_target::patrol, shot_1}, {mission_target::heavy_soldier, shot_1}}, 0, 1},
+    {"two shots' kills in one frame", {{mission_target::patrol, shot_1}, {mission_target::patrol, shot_2}}, 0, 0},
+    {"a blast the first shot set off falls after the second shot's kill",
+     {{mission_target::patrol, shot_1}, {mission_target::patrol, shot_2}, {mission_target::patrol, shot_1}}, 1, 0},
+    {"two allies' kills in one frame",
+     {{mission_target::patrol, {shooter::ally}}, {mission_target::patrol, {shooter::ally}}}, 0, 0},
+    {"two helicopters that collide", {{mission_target::helicopter, {}}, {mission_target::helicopter, {}}}, 0, 0},
+    {"an enemy's gun", {{mission_target::street_enemy, {shooter::attacker}}, {mission_target::patrol, {shooter::attacker}}}, 0, 0},
+    {"one shot through an enemy and an ally", {{mission_target::patrol, shot_1}, {mission_target::ally, shot_1}}, 0, 0},
+};
+
+// River level 1 asks for a one-shot double.
+TEST(StandAloneMultiKills, GoByThePlayersShotsNotByTheFrame) {
+  for (const multi_kill_case& c : multi_kill_cases) {
+    SCOPED_TRACE(c.why);
+    mission<GM_he_bian> l(1);
+    l.play();
+    l.frames(1);
+    for (const kill_of& k : c.kills)
+      game::mission_events::report({.kind = game::mission_event_kind::death, .target = k.who, .by = k.by});
+    l.frames(1);
+    EXPECT_EQ(l.m->yi_qiang_2_sha_shu, c.doubles);
+    EXPECT_EQ(l.m->yi_qiang_3_sha_shu, c.triples);
+    l.win();
+    EXPECT_EQ(l.shown("jie_suan_jie_mian/gou_2"), c.doubles + c.triples > 0);
   }
 }
 

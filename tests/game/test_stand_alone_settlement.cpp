@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/storage/kv_store.h"
+#include "game/mission/mission_events.h"
 #include "stand_alone_fixture.h"
 
 using game::dan_li;
@@ -14,7 +15,7 @@ using stand_alone_test::mission;
 namespace {
 
 // Factory level 12, four shots with three hits, two head hits, one kill by explosion, one moving
-// kill and three kills, two of them in one frame.
+// kill and three kills, two of them by the player's second shot.
 TEST(StandAloneScore, WritesTheTenLinesAndTheirSum) {
   mission<GM_gong_chang> l(12);
   l.play();
@@ -23,9 +24,11 @@ TEST(StandAloneScore, WritesTheTenLinesAndTheirSum) {
   GM_gong_chang::bao_tou_shu = 2;
   GM_gong_chang::bao_zha_ji_sha_de_feng = 1;
   GM_gong_chang::yi_dong_ji_sha_de_feng = 1;
-  GM_gong_chang::ji_sha_shu_liang = 1;
-  l.frames(1);
-  GM_gong_chang::ji_sha_shu_liang = 3;
+  for (const int shot : {1, 2, 2})
+    game::mission_events::report({.kind = game::mission_event_kind::death,
+                                  .target = game::mission_target::patrol,
+                                  .by = {game::shooter::player, shot}});
+  ASSERT_EQ(GM_gong_chang::ji_sha_shu_liang, 3);
   l.win();
   const struct {
     const char* field;
