@@ -1,6 +1,7 @@
 #include "platform/mesh_data.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <iterator>
 
@@ -130,8 +131,11 @@ mesh_data sky_dome_mesh(int segments) {
   return m;
 }
 
-mesh_data terrain_mesh(int columns, int rows, float cell, const std::vector<float>& heights, float tolerance,
-                       int max_quad) {
+namespace {
+// `allowed(c0, r0, c1, r1, h)` is how far the samples of that block may lie from its corners' plane.
+template <class tolerance_of>
+mesh_data terrain_blocks(int columns, int rows, float cell, const std::vector<float>& heights, int max_quad,
+                         const tolerance_of& allowed) {
   mesh_data m;
   if (columns < 2 || rows < 2 || cell <= 0 ||
       heights.size() != static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows))
@@ -152,6 +156,7 @@ mesh_data terrain_mesh(int columns, int rows, float cell, const std::vector<floa
   // Software rasterisers pay per triangle edge, so flat stretches become one quad of up to
   // max_quad cells: a block is kept whole when every sample in it lies on the plane of its corners.
   const auto planar = [&](int c0, int r0, int c1, int r1) {
+    const float tolerance = allowed(c0, r0, c1, r1, h);
     const float h00 = h(c0, r0), dc = (h(c1, r0) - h00) / static_cast<float>(c1 - c0),
                 dr = (h(c0, r1) - h00) / static_cast<float>(r1 - r0);
     for (int r = r0; r <= r1; ++r)
@@ -160,13 +165,10 @@ mesh_data terrain_mesh(int columns, int rows, float cell, const std::vector<floa
           return false;
     return true;
   };
-  const auto emit = [&](int c0, int r0, int c1, int r1) {
-    add_triangle(m, at(c0, r0), at(c1, r0), at(c1, r1), vec3(0, 1, 0));
-    add_triangle(m, at(c0, r0), at(c1, r1), at(c0, r1), vec3(0, 1, 0));
-  };
+  std::vector<std::array<int, 4>> blocks;
   const auto split = [&](auto& self, int c0, int r0, int c1, int r1) -> void {
     if ((c1 - c0 == 1 && r1 - r0 == 1) || (c1 - c0 <= max_quad && r1 - r0 <= max_quad && planar(c0, r0, c1, r1))) {
-      emit(c0, r0, c1, r1);
+      blocks.push_back({c0, r0, c1, r1});
       return;
     }
     const int cm = c1 - c0 > 1 ? (c0 + c1) / 2 : c1, rm = r1 - r0 > 1 ? (r0 + r1) / 2 : r1;
@@ -176,7 +178,72 @@ mesh_data terrain_mesh(int columns, int rows, float cell, const std::vector<floa
     if (cm < c1 && rm < r1) self(self, cm, rm, c1, r1);
   };
   split(split, 0, 0, columns - 1, rows - 1);
+  // A large block's edge passes the corners of the smaller blocks beside it: it takes them into its
+  // outline, or the ground would open a hairline to the sky at every such corner.
+  std::vector<char> corner(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows), 0);
+  for (const auto& [c0, r0, c1, r1] : blocks)
+    for (const std::uint32_t i : {at(c0, r0), at(c1, r0), at(c1, r1), at(c0, r1)}) corner[i] = 1;
+  std::vector<std::uint32_t> outline, low, high;
+  for (const auto& [c0, r0, c1, r1] : blocks) {
+    outline.clear();
+    for (int c = c0; c < c1; ++c)
+      if (corner[at(c, r0)]) outline.push_back(at(c, r0));
+    for (int r = r0; r < r1; ++r)
+      if (corner[at(c1, r)]) outline.push_back(at(c1, r));
+    for (int c = c1; c > c0; --c)
+      if (corner[at(c, r1)]) outline.push_back(at(c, r1));
+    for (int r = r1; r > r0; --r)
+      if (corner[at(c0, r)]) outline.push_back(at(c0, r));
+    if (outline.size() == 4) {
+      add_triangle(m, outline[0], outline[1], outline[2], vec3(0, 1, 0));
+      add_triangle(m, outline[0], outline[2], outline[3], vec3(0, 1, 0));
+    } else if (c1 - c0 >= 2 && r1 - r0 >= 2) {
+      // A fan round a sample inside the block reaches every point of its outline.
+      const std::uint32_t centre = at((c0 + c1) / 2, (r0 + r1) / 2);
+      for (std::size_t k = 0; k < outline.size(); ++k)
+        add_triangle(m, centre, outline[k], outline[(k + 1) % outline.size()], vec3(0, 1, 0));
+    } else {
+      // A block one cell across: its two long sides zipped together, nearest points first.
+      const bool across_c = c1 - c0 == 1;
+      const int length = across_c ? r1 - r0 : c1 - c0;
+      low.clear(), high.clear();
+      for (int t = 0; t <= length; ++t) {
+        const std::uint32_t a = across_c ? at(c0, r0 + t) : at(c0 + t, r0);
+        const std::uint32_t b = across_c ? at(c1, r0 + t) : at(c0 + t, r1);
+        if (corner[a]) low.push_back(a);
+        if (corner[b]) high.push_back(b);
+      }
+      const auto along = [&](std::uint32_t i) { return across_c ? i / columns : i % columns; };
+      std::size_t i = 0, j = 0;
+      while (i + 1 < low.size() || j + 1 < high.size()) {
+        if (j + 1 >= high.size() || (i + 1 < low.size() && along(low[i + 1]) <= along(high[j + 1]))) {
+          add_triangle(m, low[i], high[j], low[i + 1], vec3(0, 1, 0));
+          ++i;
+        } else {
+          add_triangle(m, low[i], high[j], high[j + 1], vec3(0, 1, 0));
+          ++j;
+        }
+      }
+    }
+  }
   return m;
+}
+}  // namespace
+
+mesh_data terrain_mesh(int columns, int rows, float cell, const std::vector<float>& heights, float tolerance,
+                       int max_quad) {
+  return terrain_blocks(columns, rows, cell, heights, max_quad,
+                        [tolerance](int, int, int, int, const auto&) { return tolerance; });
+}
+
+mesh_data terrain_mesh_seen_from(int columns, int rows, float cell, const std::vector<float>& heights, vec3 eye,
+                                 float error_per_metre, float tolerance, int max_quad) {
+  return terrain_blocks(columns, rows, cell, heights, max_quad, [&](int c0, int r0, int c1, int r1, const auto& h) {
+    // The nearest point of the block's ground to the eye, at the height of its first corner.
+    const float x = std::clamp(eye.x, static_cast<float>(c0) * cell, static_cast<float>(c1) * cell);
+    const float z = std::clamp(eye.z, static_cast<float>(r0) * cell, static_cast<float>(r1) * cell);
+    return tolerance + error_per_metre * glm::length(vec3(x, h(c0, r0), z) - eye);
+  });
 }
 
 }  // namespace platform

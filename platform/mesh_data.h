@@ -48,5 +48,12 @@ mesh_data sky_dome_mesh(int segments);
 /// samples lie within `tolerance` of one plane are drawn as a single quad.
 mesh_data terrain_mesh(int columns, int rows, float cell_size, const std::vector<float>& heights,
                        float tolerance = 0.005f, int max_quad = 8);
+/// The same terrain as seen from `eye` (in the field's own space): a block may stray from its plane
+/// by `tolerance` plus `error_per_metre` for every metre between the eye and the block, so far
+/// ground takes fewer, larger triangles that still lie within a fixed angle of the true surface
+/// (at a screen's `pixels_per_metre`, within error_per_metre x that many pixels).
+mesh_data terrain_mesh_seen_from(int columns, int rows, float cell_size, const std::vector<float>& heights,
+                                 engine::vec3 eye, float error_per_metre, float tolerance = 0.005f,
+                                 int max_quad = 8);
 
 }  // namespace platform

@@ -262,7 +262,15 @@ void scene_renderer::draw_items(const item* first, const item* last) {
   }
 }
 
-void scene_renderer::draw_terrain(const engine::frame_picture& picture, const engine::outdoor_look& look) {
+namespace {
+// The far ground may stray from the true surface by this many pixels on the screen.
+constexpr float terrain_error_pixels = 1.0f;
+}  // namespace
+
+void scene_renderer::draw_terrain(const engine::frame_picture& picture, const engine::outdoor_look& look,
+                                  float per_metre) {
+  // The view rests: the eye has not moved and the zoom has not changed since the last frame.
+  const bool resting = glm::length(eye_ - last_eye_) < 0.25f && std::abs(per_metre - last_per_metre_) < 0.01f * per_metre;
   for (auto& [key, e] : terrain_) e.seen = false;
   for (const engine::terrain_item& t : picture.terrains) {
     if (!t.heights) continue;
@@ -277,13 +285,31 @@ void scene_renderer::draw_terrain(const engine::frame_picture& picture, const en
       e.position = t.position;
       e.color = t.color;
       e.light = look;
-      e.mesh.upload(bake_terrain(e.shape, t.position, t.color, look));
+      e.baked_shape = bake_terrain(e.shape, t.position, t.color, look);
+      e.mesh.upload(e.baked_shape);
       e.baked = true;
+      e.seen_ready = false;
     }
     e.seen = true;
-    e.mesh.draw();
+    // The lighter mesh holds for the eye and the magnification it was made for; a view that has
+    // moved on draws the whole mesh until it rests again.
+    const auto seen_holds = [&] {
+      return e.seen_ready && glm::length(eye_ - e.seen_eye) < 4.0f && per_metre > 0.8f * e.seen_per_metre &&
+             per_metre < 1.25f * e.seen_per_metre;
+    };
+    if (!seen_holds() && resting && per_metre > 0.0f) {
+      const mesh_data lighter = terrain_mesh_seen_from(t.columns, t.rows, t.cell_size, *t.heights, eye_ - t.position,
+                                                       terrain_error_pixels / per_metre, 0.005f, 16);
+      e.seen_mesh.upload(colored_mesh{e.baked_shape.vertices, lighter.indices});
+      e.seen_ready = true;
+      e.seen_eye = eye_;
+      e.seen_per_metre = per_metre;
+    }
+    (seen_holds() ? e.seen_mesh : e.mesh).draw();
   }
   std::erase_if(terrain_, [](const auto& kv) { return !kv.second.seen; });
+  last_eye_ = eye_;
+  last_per_metre_ = per_metre;
 }
 
 void scene_renderer::draw_sky(const glm::mat4& view_projection, float radius, const engine::outdoor_look& look) {
@@ -438,7 +464,7 @@ void scene_renderer::draw(const engine::frame_picture& picture, const engine::as
   }
   water_.draw(water_sheets_, light);
   baked_.use();
-  draw_terrain(picture, look);
+  draw_terrain(picture, look, per_metre);
   // Last of the solid world, so only pixels nothing covered are shaded; the dome lies beyond the far
   // plane, and depth clamping keeps it unclipped at the far plane's depth.
   draw_sky(view_projection, 2.0f * cam.far_clip, look);

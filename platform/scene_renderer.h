@@ -55,14 +55,21 @@ class scene_renderer {
     int detail;  // of the part's shape, by its size on the screen
   };
   // A height field's ground, lit once: it is baked again only when what it was baked from changes.
+  // Besides its whole mesh it keeps one with fewer, larger triangles far from where the eye rests,
+  // good for that eye and that magnification.
   struct terrain_entry {
     std::size_t samples = 0;
     engine::vec3 position{0.0f};
     engine::vec4 color{0.0f};
     engine::outdoor_look light;
     mesh_data shape;  // in the field's own space
-    gl_mesh mesh;     // placed and lit
+    colored_mesh baked_shape;
+    gl_mesh mesh;  // placed and lit
     bool baked = false;
+    gl_mesh seen_mesh;
+    bool seen_ready = false;
+    engine::vec3 seen_eye{0.0f};
+    float seen_per_metre = 0.0f;
     bool seen = false;
   };
   struct clock_entry {
@@ -85,7 +92,7 @@ class scene_renderer {
   const figure_pose* pose_of(const engine::asset_library& assets, const std::string& set, const std::string& name);
   void draw_items(const item* first, const item* last);
   void draw_opaque();
-  void draw_terrain(const engine::frame_picture& picture, const engine::outdoor_look& look);
+  void draw_terrain(const engine::frame_picture& picture, const engine::outdoor_look& look, float per_metre);
   void draw_sky(const glm::mat4& view_projection, float radius, const engine::outdoor_look& look);
   void draw_particles(const engine::frame_picture& picture, const glm::mat4& view, const glm::mat4& view_projection,
                       float dt);
@@ -119,7 +126,8 @@ class scene_renderer {
   std::vector<particle> particles_;
   std::vector<float> particle_vertices_;
   unsigned sky_vao_ = 0, particle_vao_ = 0, particle_vbo_ = 0;
-  engine::vec3 eye_{0.0f};
+  engine::vec3 eye_{0.0f}, last_eye_{0.0f};
+  float last_per_metre_ = 0.0f;
 };
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include <gtest/gtest.h>
 
@@ -148,3 +149,54 @@ TEST(MeshData, WaterCellsFollowTheSheetsSize) {
 }
 
 }  // namespace
+
+namespace {
+// Every edge inside the field is shared by exactly two triangles, one each way: no hairline opens
+// where a large block meets smaller ones.
+void expect_watertight(const mesh_data& m, int columns, int rows, const char* what) {
+  std::map<std::pair<std::uint32_t, std::uint32_t>, int> edges;
+  for (std::size_t i = 0; i < m.indices.size(); i += 3)
+    for (int k = 0; k < 3; ++k) ++edges[{m.indices[i + k], m.indices[i + (k + 1) % 3]}];
+  const auto on_border = [&](std::uint32_t a, std::uint32_t b) {
+    const int ca = static_cast<int>(a) % columns, ra = static_cast<int>(a) / columns;
+    const int cb = static_cast<int>(b) % columns, rb = static_cast<int>(b) / columns;
+    return (ca == cb && (ca == 0 || ca == columns - 1)) || (ra == rb && (ra == 0 || ra == rows - 1));
+  };
+  int open = 0;
+  for (const auto& [e, n] : edges) {
+    EXPECT_EQ(n, 1) << what;
+    if (!edges.contains({e.second, e.first}) && !on_border(e.first, e.second)) ++open;
+  }
+  EXPECT_EQ(open, 0) << what;
+}
+}  // namespace
+
+TEST(MeshData, TerrainHasNoCracksWhereBlocksOfTwoSizesMeet) {
+  // Flat ground with a hill in one corner: the flat part takes large blocks, the hill small ones.
+  const int cols = 41, rows = 33;
+  std::vector<float> h(cols * rows, 2.0f);
+  for (int r = 0; r < rows; ++r)
+    for (int c = 0; c < cols; ++c)
+      if (c > 20 && r > 12) h[r * cols + c] += 3.0f * std::sin(c * 0.7f) * std::cos(r * 0.5f);
+  expect_watertight(platform::terrain_mesh(cols, rows, 2.0f, h), cols, rows, "whole");
+  expect_watertight(platform::terrain_mesh_seen_from(cols, rows, 2.0f, h, glm::vec3(0, 30, 0), 0.01f), cols, rows,
+                    "seen from a corner");
+}
+
+TEST(MeshData, TerrainSeenFromAfarHasFewerTrianglesFarOnly) {
+  const int cols = 65, rows = 65;
+  std::vector<float> h(cols * rows);
+  for (int r = 0; r < rows; ++r)
+    for (int c = 0; c < cols; ++c) h[r * cols + c] = 1.5f * std::sin(c * 0.3f) + std::cos(r * 0.4f);
+  const mesh_data whole = platform::terrain_mesh(cols, rows, 4.0f, h);
+  const mesh_data seen = platform::terrain_mesh_seen_from(cols, rows, 4.0f, h, glm::vec3(0, 20, 0), 0.002f);
+  EXPECT_LT(seen.indices.size(), whole.indices.size() * 3 / 4);
+  // Around the eye every cell keeps its own two triangles.
+  const auto cells_near = [&](const mesh_data& m) {
+    int n = 0;
+    for (std::size_t i = 0; i < m.indices.size(); i += 3)
+      if (m.vertices[m.indices[i]].position.x < 12.0f && m.vertices[m.indices[i]].position.z < 12.0f) ++n;
+    return n;
+  };
+  EXPECT_EQ(cells_near(seen), cells_near(whole));
+}
