@@ -3,11 +3,13 @@
 // guard and main target sent walking a short route, so the manager's loop, the rifle, the characters'
 // navigation and the props all run as in a fight. Each iteration is one 1/60 s frame of the run
 // loop, as a headless run steps it, the frame picture filled (BM_level_frame), or the world's frame
-// alone (BM_level_world_frame): the difference is what the picture costs.
+// alone (BM_level_world_frame): the difference is what the picture costs. BM_level_frame/stand_alone
+// times the same whole frame in the stand-alone missions' code with the most characters.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +31,7 @@
 #include "game/characters/jing_wei.h"
 #include "game/game_classes.h"
 #include "game/mission/mission_table.h"
+#include "game/mission/stand_alone_progress.h"
 #include "game/state/dan_li.h"
 
 namespace {
@@ -210,11 +213,107 @@ void BM_level_scene_change(benchmark::State& state) {
 }
 BENCHMARK(BM_level_scene_change)->Unit(benchmark::kMillisecond);
 
+// The stand-alone missions' busiest code, played from its briefing: its characters as the level
+// made them (the allies and the airfield's enemies fight, patrols walk their routes), no one sent
+// walking by the benchmark.
+
+/// Whether a template (a name under content/templates/) is a character: its root carries both a
+/// look and an animation, which neither a prop nor the scenery does.
+bool is_character(const std::string& name) {
+  static std::map<std::string, bool> known;
+  if (const auto it = known.find(name); it != known.end()) return it->second;
+  std::ifstream in(fs::path(SNIPER_CONTENT_DIR) / "templates" / (name + ".json"));
+  const auto j = nlohmann::json::parse(in, nullptr, false);
+  const bool character = j.is_object() && j.contains("components") && j["components"].is_object() &&
+                         j["components"].contains("visual") && j["components"].contains("animator");
+  return known[name] = character;
+}
+
+int characters_in(const nlohmann::json& o) {
+  int n = o.contains("template") && o["template"].is_string() && is_character(o["template"]) ? 1 : 0;
+  if (o.contains("children"))
+    for (const auto& c : o["children"]) n += characters_in(c);
+  return n;
+}
+
+struct stand_alone_code {
+  const game::mission_band* band = nullptr;
+  int code = -1;
+  int characters = 0;
+};
+
+/// Of the stand-alone codes whose level files exist, the one with the most characters.
+stand_alone_code busiest_stand_alone_code() {
+  stand_alone_code best;
+  for (const game::mission_band& b : game::mission_bands) {
+    if (b.kind != game::mission_kind::stand_alone) continue;
+    for (int place = 0; place < game::stand_alone_progress::places; ++place) {
+      const int code = game::stand_alone_progress::code_at(b, place);
+      if (code < 0) continue;
+      std::ifstream in(fs::path(SNIPER_CONTENT_DIR) / "templates" / (game::level_template(b, code) + ".json"));
+      if (!in) continue;
+      const auto j = nlohmann::json::parse(in, nullptr, false);
+      if (!j.is_object()) continue;
+      if (const int n = characters_in(j); n > best.characters) best = {&b, code, n};
+    }
+  }
+  return best;
+}
+
+/// Skips the benchmark with `why`, the game let go of its world.
+void give_up(benchmark::State& state, const std::string& why) {
+  game::attach_world(nullptr);
+  state.SkipWithError(why.c_str());
+}
+
+void run_stand_alone_frames(benchmark::State& state) {
+  const stand_alone_code chosen = busiest_stand_alone_code();
+  if (!chosen.band) {
+    state.SkipWithError("no stand-alone level in content/templates/levels");
+    return;
+  }
+  auto w = campaign_world(state, chosen.code);
+  if (!w) return;
+  // A player who has played before: no first-play guide.
+  game::dan_li::you_xi_ci_shu = 1;
+  if (const std::string err = w->load_scene_now(chosen.band->scene); !err.empty()) return give_up(state, err);
+  // The briefing is confirmed as soon as it shows (in the river's first code, after its intro).
+  scene& s = w->current_scene();
+  for (long long f = 0; f < 60 * 60 && game::dan_li::kai_qi_jie_mian_cao_zuo; ++f) {
+    if (const object* confirm = s.find("que_ren_an_niu"); confirm && confirm->active()) {
+      script press;
+      press.parse(R"({"frame": )" + std::to_string(f) + R"(, "press": "que_ren_an_niu"})", "briefing");
+      press.queue(*w, f);
+    }
+    w->frame(1.0f / 60.0f);
+  }
+  if (game::dan_li::kai_qi_jie_mian_cao_zuo) return give_up(state, "the briefing did not close: the code is not in play");
+  no_input input;
+  null_presenter nothing;
+  frame_loop loop(*w, input, nothing, run_options{});
+  for (auto _ : state) loop.next();
+  int moving = 0;
+  for (const auto& o : s.objects())
+    if (const auto* a = o->get<nav_agent>(); a && glm::length(a->velocity) > 0.1f) ++moving;
+  state.counters["code"] = chosen.code;
+  state.counters["characters"] = chosen.characters;
+  state.counters["moving"] = moving;
+  // Still being played when the timing ended: no settlement, failure or kill sequence froze it.
+  state.counters["in_play"] = game::dan_li::kai_qi_jie_mian_cao_zuo ? 0 : 1;
+  state.counters["objects"] = static_cast<double>(s.objects().size());
+  state.counters["frames_run"] = static_cast<double>(loop.result().frames);
+  game::attach_world(nullptr);
+}
+
 void BM_level_frame(benchmark::State& state) { run_level_frames(state, true); }
 void BM_level_world_frame(benchmark::State& state) { run_level_frames(state, false); }
 // 6000 frames are 100 s of play, well inside the five-minute mission clock.
 BENCHMARK(BM_level_frame)->Iterations(6000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_level_world_frame)->Iterations(6000)->Unit(benchmark::kMicrosecond);
+// The same whole frame in the stand-alone missions' busiest code.
+struct stand_alone_missions {};
+void BM_level_frame(benchmark::State& state, stand_alone_missions) { run_stand_alone_frames(state); }
+BENCHMARK_CAPTURE(BM_level_frame, stand_alone, stand_alone_missions{})->Iterations(6000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
