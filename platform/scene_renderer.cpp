@@ -159,7 +159,10 @@ void scene_renderer::collect(const engine::frame_picture& picture, const engine:
     const std::size_t first = parts_.size();
     const glm::mat4 placement = glm::translate(glm::mat4(1.0f), d.offset);
     if (d.shape == "water") {
-      water_sheets_.push_back({d.world * glm::scale(placement, vec3(d.size.x, 1.0f, d.size.z)), d.color});
+      const glm::mat4 sheet = d.world * glm::scale(placement, vec3(d.size.x, 1.0f, d.size.z));
+      // The unit square lies within 0.71 of its centre along its two sides.
+      const float reach = 0.7072f * std::max(glm::length(vec3(sheet[0])), glm::length(vec3(sheet[2])));
+      if (!view.outside(vec3(sheet[3]), reach)) water_sheets_.push_back({sheet, d.color});
       continue;
     }
     if (d.shape == "model") {
@@ -262,56 +265,6 @@ void scene_renderer::draw_items(const item* first, const item* last) {
   }
 }
 
-namespace {
-// The far ground may stray from the true surface by this many pixels on the screen.
-constexpr float terrain_error_pixels = 1.0f;
-}  // namespace
-
-void scene_renderer::draw_terrain(const engine::frame_picture& picture, const engine::outdoor_look& look,
-                                  float per_metre) {
-  // The view rests: the eye has not moved and the zoom has not changed since the last frame.
-  const bool resting = glm::length(eye_ - last_eye_) < 0.25f && std::abs(per_metre - last_per_metre_) < 0.01f * per_metre;
-  for (auto& [key, e] : terrain_) e.seen = false;
-  for (const engine::terrain_item& t : picture.terrains) {
-    if (!t.heights) continue;
-    terrain_entry& e = terrain_[t.key];
-    if (e.samples != t.heights->size()) {
-      e.samples = t.heights->size();
-      e.shape = terrain_mesh(t.columns, t.rows, t.cell_size, *t.heights);
-      e.baked = false;
-    }
-    // Height fields follow their object's position only, as the collider does.
-    if (!e.baked || e.position != t.position || e.color != t.color || !same_baked_light(e.light, look)) {
-      e.position = t.position;
-      e.color = t.color;
-      e.light = look;
-      e.baked_shape = bake_terrain(e.shape, t.position, t.color, look);
-      e.mesh.upload(e.baked_shape);
-      e.baked = true;
-      e.seen_ready = false;
-    }
-    e.seen = true;
-    // The lighter mesh holds for the eye and the magnification it was made for; a view that has
-    // moved on draws the whole mesh until it rests again.
-    const auto seen_holds = [&] {
-      return e.seen_ready && glm::length(eye_ - e.seen_eye) < 4.0f && per_metre > 0.8f * e.seen_per_metre &&
-             per_metre < 1.25f * e.seen_per_metre;
-    };
-    if (!seen_holds() && resting && per_metre > 0.0f) {
-      const mesh_data lighter = terrain_mesh_seen_from(t.columns, t.rows, t.cell_size, *t.heights, eye_ - t.position,
-                                                       terrain_error_pixels / per_metre, 0.005f, 16);
-      e.seen_mesh.upload(colored_mesh{e.baked_shape.vertices, lighter.indices});
-      e.seen_ready = true;
-      e.seen_eye = eye_;
-      e.seen_per_metre = per_metre;
-    }
-    (seen_holds() ? e.seen_mesh : e.mesh).draw();
-  }
-  std::erase_if(terrain_, [](const auto& kv) { return !kv.second.seen; });
-  last_eye_ = eye_;
-  last_per_metre_ = per_metre;
-}
-
 void scene_renderer::draw_sky(const glm::mat4& view_projection, float radius, const engine::outdoor_look& look) {
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
@@ -348,7 +301,7 @@ void scene_renderer::draw_sky(const glm::mat4& view_projection, float radius, co
 }
 
 void scene_renderer::draw_particles(const engine::frame_picture& picture, const glm::mat4& view,
-                                    const glm::mat4& view_projection, float dt) {
+                                    const glm::mat4& view_projection, float dt, const view_frustum& frustum) {
   particles_.clear();
   for (auto& [key, c] : clocks_) c.seen = false;
   for (const engine::emitter_item& pe : picture.emitters) {
@@ -369,12 +322,16 @@ void scene_renderer::draw_particles(const engine::frame_picture& picture, const 
   const vec3 up = glm::normalize(vec3(inv[1]));
   particle_vertices_.clear();
   const float corners[6][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, -1}, {1, 1}, {-1, 1}};
-  for (const particle& p : particles_)
+  for (const particle& p : particles_) {
+    // A billboard's corners lie within 0.71 of its size from its centre.
+    if (frustum.outside(p.position, 0.7072f * p.size)) continue;
     for (const auto& c : corners) {
       const vec3 q = p.position + (right * c[0] + up * c[1]) * (p.size * 0.5f);
       particle_vertices_.insert(particle_vertices_.end(),
                                 {q.x, q.y, q.z, c[0], c[1], p.color.x, p.color.y, p.color.z, p.color.w});
     }
+  }
+  if (particle_vertices_.empty()) return;
   particle_.use();
   particle_.set("u_view_projection", view_projection);
   glBindVertexArray(particle_vao_);
@@ -464,7 +421,7 @@ void scene_renderer::draw(const engine::frame_picture& picture, const engine::as
   }
   water_.draw(water_sheets_, light);
   baked_.use();
-  draw_terrain(picture, look, per_metre);
+  terrain_.draw(picture.terrains, look, eye_, per_metre);
   // Last of the solid world, so only pixels nothing covered are shaded; the dome lies beyond the far
   // plane, and depth clamping keeps it unclipped at the far plane's depth.
   draw_sky(view_projection, 2.0f * cam.far_clip, look);
@@ -477,7 +434,7 @@ void scene_renderer::draw(const engine::frame_picture& picture, const engine::as
   draw_items(blended_.data(), blended_.data() + blended_.size());
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
-  draw_particles(picture, view, view_projection, dt);
+  draw_particles(picture, view, view_projection, dt, frustum);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
 }

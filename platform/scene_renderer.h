@@ -21,6 +21,7 @@
 #include "platform/particle_field.h"
 #include "platform/shape_detail.h"
 #include "platform/still_geometry.h"
+#include "platform/terrain_drawer.h"
 #include "platform/water_surface.h"
 
 namespace engine {
@@ -54,24 +55,6 @@ class scene_renderer {
     float distance;
     int detail;  // of the part's shape, by its size on the screen
   };
-  // A height field's ground, lit once: it is baked again only when what it was baked from changes.
-  // Besides its whole mesh it keeps one with fewer, larger triangles far from where the eye rests,
-  // good for that eye and that magnification.
-  struct terrain_entry {
-    std::size_t samples = 0;
-    engine::vec3 position{0.0f};
-    engine::vec4 color{0.0f};
-    engine::outdoor_look light;
-    mesh_data shape;  // in the field's own space
-    colored_mesh baked_shape;
-    gl_mesh mesh;  // placed and lit
-    bool baked = false;
-    gl_mesh seen_mesh;
-    bool seen_ready = false;
-    engine::vec3 seen_eye{0.0f};
-    float seen_per_metre = 0.0f;
-    bool seen = false;
-  };
   struct clock_entry {
     emitter_clock clock;
     bool seen = false;
@@ -92,17 +75,16 @@ class scene_renderer {
   const figure_pose* pose_of(const engine::asset_library& assets, const std::string& set, const std::string& name);
   void draw_items(const item* first, const item* last);
   void draw_opaque();
-  void draw_terrain(const engine::frame_picture& picture, const engine::outdoor_look& look, float per_metre);
   void draw_sky(const glm::mat4& view_projection, float radius, const engine::outdoor_look& look);
   void draw_particles(const engine::frame_picture& picture, const glm::mat4& view, const glm::mat4& view_projection,
-                      float dt);
+                      float dt, const view_frustum& frustum);
 
   gl_program lit_, baked_, sky_, sun_, particle_;
   gl_mesh sky_dome_;
   std::array<std::map<primitive, gl_mesh>, detail_levels> meshes_;  // by detail level
   // Caches by the picture's item keys, which hold for one scene only.
   std::uint64_t scene_serial_ = 0;
-  std::map<std::uint64_t, terrain_entry> terrain_;
+  terrain_drawer terrain_;
   std::map<std::uint64_t, clock_entry> clocks_;
   std::map<std::uint64_t, model_slot> item_models_;
   std::map<std::string, std::unique_ptr<model_description>> models_;
@@ -126,8 +108,7 @@ class scene_renderer {
   std::vector<particle> particles_;
   std::vector<float> particle_vertices_;
   unsigned sky_vao_ = 0, particle_vao_ = 0, particle_vbo_ = 0;
-  engine::vec3 eye_{0.0f}, last_eye_{0.0f};
-  float last_per_metre_ = 0.0f;
+  engine::vec3 eye_{0.0f};
 };
 
 }  // namespace platform
