@@ -26,6 +26,7 @@ void render_scale_governor::change_to(float scale) {
   run_ms_ = 0.0;
   run_frames_ = 0;
   steady_ = 0;
+  down_from_ms_ = 0.0;
 }
 
 float render_scale_governor::next(double frame_ms, bool scoped) {
@@ -38,10 +39,24 @@ float render_scale_governor::next(double frame_ms, bool scoped) {
   if (++run_frames_ < rule_.run) return scale_;
   const double mean = run_ms_ / run_frames_;
   const bool was_try = std::exchange(trying_, false);
-  if (mean > rule_.budget_ms * rule_.over) {
+  const double down_from = std::exchange(down_from_ms_, 0.0);
+  if (hold_ > 0) --hold_;
+  if (down_from > 0.0 && mean > down_from * rule_.worse && scale_ + rule_.step <= 1.0f + 1e-4f) {
+    change_to(scale_ + rule_.step);
+    held_ = scale_;
+    hold_ = rule_.hold_runs;
+  } else if (mean > rule_.budget_ms * rule_.over) {
     // A try that missed makes the next one wait twice as long.
     if (was_try) steady_needed_ = std::min(steady_needed_ * 2, rule_.max_steady_runs);
-    change_to(std::max(scale_ - rule_.step, floor));
+    if (hold_ > 0 && scale_ <= held_ + 1e-4f) {
+      run_ms_ = 0.0;
+      run_frames_ = 0;
+    } else {
+      const float from = scale_;
+      change_to(std::max(scale_ - rule_.step, floor));
+      // Judged by the next run: a step that made the frames slower is taken back.
+      if (scale_ < from - 1e-4f) down_from_ms_ = mean;
+    }
   } else if (scale_ < 1.0f && mean < rule_.budget_ms * rule_.headroom) {
     change_to(scale_ + rule_.step);
   } else if (scale_ < 1.0f && ++steady_ >= steady_needed_) {

@@ -4,8 +4,10 @@
 // raises it a step, and every change waits for a fresh run before the next, so the view does not
 // flicker between two steps. Where the times cannot show headroom (a display that waits for its
 // refresh makes every frame take the budget), a long steady run tries a step up, and a try that
-// misses doubles the wait before the next. The floor keeps the picture fine enough to aim with,
-// higher while the scope is up. No GL here: the rule alone.
+// misses doubles the wait before the next. A step down that makes the frames slower still (a
+// software driver stretches the smaller picture over the window for more than it saved) is taken
+// back, and the scale holds there for a long while before it tries lower again. The floor keeps the
+// picture fine enough to aim with, higher while the scope is up. No GL here: the rule alone.
 #include <string>
 
 namespace platform {
@@ -20,6 +22,8 @@ struct render_scale_rule {
   double headroom = 0.75;    // a run's mean below budget x headroom raises it
   int steady_runs = 9;       // steady runs (neither over nor with headroom) before a try upwards
   int max_steady_runs = 90;
+  double worse = 1.05;  // a run after a step down slower than the run before by this is no help
+  int hold_runs = 90;   // runs a scale whose step down did not help holds before another try
 };
 
 class render_scale_governor {
@@ -45,6 +49,9 @@ class render_scale_governor {
   int steady_ = 0;
   int steady_needed_ = 0;
   bool trying_ = false;  // the last step up was a try without measured headroom
+  double down_from_ms_ = 0.0;  // the run that made the last step down, while it is being judged
+  float held_ = 0.0f;          // the scale below which a step down did not help
+  int hold_ = 0;               // runs before that holds no longer
 };
 
 }  // namespace platform

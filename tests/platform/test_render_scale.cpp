@@ -87,4 +87,21 @@ TEST(RenderScale, ATryUpwardsThatMissesWaitsLongerBeforeTheNext) {
   EXPECT_EQ(frames + 1, 20 * 18) << "the next try waits twice as long";
 }
 
+TEST(RenderScale, AStepDownThatMakesFramesSlowerIsTakenBackAndHolds) {
+  // A software driver: the full view takes 25 ms, a smaller one stretched over the window 33 ms.
+  render_scale_governor g;
+  const auto frames_at = [&g](int frames) {
+    for (int i = 0; i < frames; ++i) g.next(g.scale() > 0.95f ? 25.0 : 33.0, false);
+    return g.scale();
+  };
+  EXPECT_FLOAT_EQ(frames_at(20), 0.9f);
+  EXPECT_FLOAT_EQ(frames_at(20), 1.0f) << "slower at 0.9: back to full";
+  EXPECT_FLOAT_EQ(frames_at(20 * 89), 1.0f) << "and it holds there";
+  EXPECT_FLOAT_EQ(frames_at(20), 0.9f) << "until, much later, it tries again";
+  // Where the smaller view does help, it goes on down as before.
+  render_scale_governor helped;
+  for (int i = 0; i < 400; ++i) helped.next(10.0 + 15.0 * helped.scale(), false);
+  EXPECT_FLOAT_EQ(helped.scale(), 0.5f);
+}
+
 }  // namespace
