@@ -20,7 +20,7 @@ constexpr const char* kill_4 = "击杀4名目标敌人(过关任务)";
 const stand_alone_rules gong_chang_rules{
     "GM_gong_chang",
     {{
-        /* 10 */ {"击杀4名目标狙击手(过关任务)", 4, {"爆头2个敌人", t::headshots, 2}, no_alarm, f::alarm, false, 0},
+        /* 10 */ {"击杀4名目标狙击手(过关任务)", 4, {"爆头2个敌人", t::headshots, 2}, no_alarm, f::alarm, false, 0, "1"},
         /* 11 */ {kill_3, 3, {"爆头2个敌人", t::headshots, 2}, no_alarm, f::alarm, false, 0},
         /* 12 */ {kill_3, 3, {"爆头2个敌人", t::headshots, 2}, no_alarm, f::alarm, false, 0},
         /* 13 */ {kill_4, 4, {"爆头2个敌人", t::headshots, 2}, no_alarm, f::alarm, false, 0},

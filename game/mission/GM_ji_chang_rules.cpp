@@ -20,7 +20,7 @@ constexpr const char* kill_7 = "击杀7名目标敌人(过关任务)";
 const stand_alone_rules ji_chang_rules{
     "GM_ji_chang",
     {{
-        /* 20 */ {"击杀4名目标敌人(过关任务)", 4, {"爆头2个敌人", t::headshots, 2}, allies_alive, f::loss, true, 0},
+        /* 20 */ {"击杀4名目标敌人(过关任务)", 4, {"爆头2个敌人", t::headshots, 2}, allies_alive, f::loss, true, 0, nullptr, true},
         /* 21 */ {kill_6, 6, {"爆头2个敌人", t::headshots, 2}, allies_alive, f::loss, true, 0},
         /* 22 */ {kill_6, 6, {"爆头2个敌人", t::headshots, 2}, allies_alive, f::loss, true, 0},
         /* 23 */ {kill_7, 7, {"爆头4个敌人", t::headshots, 4}, allies_alive, f::loss, true, 0},

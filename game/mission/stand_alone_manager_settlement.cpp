@@ -7,6 +7,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "engine/scene/world.h"
 #include "game/mission/campaign_ui.h"
 #include "game/mission/stand_alone_manager.h"
 #include "game/mission/stand_alone_progress.h"
@@ -62,6 +63,9 @@ void stand_alone_manager::settle() {
   if (place_ < dan_li::stand_alone_missions_per_band && slot_ >= 0) {
     int& opened = dan_li::te_bie_xing_dong_tong_guo[static_cast<std::size_t>(slot_)];
     if (opened == place_) opened = place_ + 1;
+    if (row_->logs_unlock)
+      if (const mission_band* band = band_managed_by(rules_.manager))
+        host_.world().log.write(std::to_string(stand_alone_progress::code_at(*band, opened)));
   }
   show(jie_suan_jie_mian, true);
   show(jie_shu_ji_shi_qi, false);

@@ -72,6 +72,7 @@ void stand_alone_manager::stand_alone_setup() {
   write(text_on(ren_wu_1), row_->main_text);
   write(text_on(ren_wu_2), row_->second.text);
   write(text_on(ren_wu_3), row_->third.text);
+  if (row_->setup_log) host_.world().log.write(row_->setup_log);
   c_.ji_sha_jie_shu_shu_liang = row_->kill_goal;
   // The hit zones judge a deciding kill by either escort manager's goal.
   if (shared_goal_) shared_goal_->ji_sha_jie_shu_shu_liang = row_->kill_goal;

@@ -43,6 +43,10 @@ struct stand_alone_level {
   bool alarm_at_start;
   /// Helicopters the allies are given as their attackers (the airfield).
   int helicopters;
+  /// A line the level writes to the log at its set-up (the factory's first level), or nullptr.
+  const char* setup_log = nullptr;
+  /// The settlement writes the band's highest opened code to the log (the airfield's first level).
+  bool logs_unlock = false;
 };
 
 /// The band's levels by their place in it: its ten full missions, then its set-up-only code.

@@ -214,4 +214,33 @@ TEST(StandAloneTopCode, IsLostLikeTheBandsOtherMissions) {
   }
 }
 
+// Two levels write a line to the log, and no other: the factory's first at its set-up, the airfield's
+// first, at its settlement, the band's highest opened code.
+TEST(StandAloneLog, TheFactorysFirstLevelAndTheAirfieldsFirstSettlementWriteALine) {
+  const auto lines = [](game_test::game_world& l) { return l.w->log.lines(); };
+  using lines_t = std::vector<std::string>;
+  {
+    mission<GM_gong_chang> factory(10);
+    EXPECT_EQ(lines(factory), lines_t{"1"});
+    factory.win();
+    EXPECT_EQ(lines(factory), lines_t{"1"});
+  }
+  {
+    mission<GM_gong_chang> factory(11);
+    EXPECT_EQ(lines(factory), lines_t{});
+  }
+  struct airfield_case {
+    int code, opened;
+    lines_t logged;
+  };
+  for (const airfield_case& c : {airfield_case{20, 0, {"21"}}, airfield_case{20, 4, {"24"}}, airfield_case{21, 1, {}}}) {
+    SCOPED_TRACE(c.code);
+    mission<GM_ji_chang> airfield(c.code, [&] { dan_li::te_bie_xing_dong_tong_guo[2] = c.opened; });
+    EXPECT_EQ(lines(airfield), lines_t{});
+    GM_ji_chang::bao_tou_shu = 2;
+    airfield.win();
+    EXPECT_EQ(lines(airfield), c.logged);
+  }
+}
+
 }  // namespace
