@@ -10,6 +10,7 @@
 
 #include <openssl/hmac.h>
 #include <openssl/rand.h>
+#include <openssl/sha.h>
 
 struct evp_md_st {
   int id;
@@ -69,6 +70,12 @@ std::array<unsigned char, 32> sha256(const std::vector<unsigned char>& message) 
 
 extern "C" const EVP_MD* EVP_sha256(void) { return &sha256_md; }
 
+extern "C" unsigned char* SHA256(const unsigned char* d, std::size_t n, unsigned char* md) {
+  const auto digest = sha256(std::vector<unsigned char>(d, d + n));
+  std::memcpy(md, digest.data(), digest.size());
+  return md;
+}
+
 extern "C" unsigned char* HMAC(const EVP_MD* md, const void* key, int key_len, const unsigned char* d, std::size_t n,
                                unsigned char* out, unsigned int* out_len) {
   if (md != &sha256_md || key_len < 0) return nullptr;
@@ -91,6 +98,8 @@ extern "C" unsigned char* HMAC(const EVP_MD* md, const void* key, int key_len, c
 }
 
 extern "C" int RAND_bytes(unsigned char* buf, int num) {
+  // As libcrypto: a negative count is a caller's mistake, not a success with nothing filled.
+  if (num < 0) return 0;
   // getentropy gives at most 256 bytes a call.
   for (int done = 0; done < num;) {
     const int part = num - done < 256 ? num - done : 256;
