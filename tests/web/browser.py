@@ -103,7 +103,9 @@ class Browser:
         return self
 
     def forget_hook(self):
-        self.send("Page.removeScriptToEvaluateOnNewDocument", {"identifier": self.pending_script})
+        if getattr(self, "pending_script", None):
+            self.send("Page.removeScriptToEvaluateOnNewDocument", {"identifier": self.pending_script})
+            self.pending_script = None
 
     def wait_for(self, expression, timeout, what):
         end = time.time() + timeout
@@ -119,6 +121,25 @@ class Browser:
         for kind in ("mouseMoved", "mousePressed", "mouseReleased"):
             self.send("Input.dispatchMouseEvent", {"type": kind, "x": x, "y": y, "button": "left", "clickCount": 1})
             time.sleep(0.1)
+
+    def mouse(self, kind, x, y, button="none"):
+        """One event of the browser's own mouse at page point (x, y): mouseMoved, mousePressed, mouseReleased."""
+        self.send("Input.dispatchMouseEvent", {"type": kind, "x": x, "y": y, "button": button,
+                                                "buttons": 1 if button == "left" and kind == "mousePressed" else 0,
+                                                "clickCount": 1 if button != "none" else 0})
+
+    def touch_event(self, kind, fingers):
+        """A touch screen's event: touchStart, touchMove or touchEnd, with every finger still down after it
+        as {id: (x, y)} in page points (the browser works out which one landed, moved or lifted)."""
+        points = [{"x": x, "y": y, "id": i, "radiusX": 4, "radiusY": 4, "force": 1} for i, (x, y) in fingers.items()]
+        self.send("Input.dispatchTouchEvent", {"type": kind, "touchPoints": points})
+
+    def frames(self):
+        return self.evaluate("Module.sniperFrames")
+
+    def wait_frames(self, n, timeout=60):
+        """Waits until the game has run `n` more frames, so what was sent before reaches a frame of its own."""
+        self.wait_for(f"Module.sniperFrames >= {self.frames() + n}", timeout, f"{n} more frames")
 
     def screenshot(self):
         return base64.b64decode(self.send("Page.captureScreenshot", {"format": "png"})["data"])

@@ -5,7 +5,8 @@ Loads the page on a fresh profile and checks that the menu draws; plays the leve
 the page through its script hook and compares the end state with the native headless runner's for
 the same script (numbers may differ by float noise only, measured and reported); reloads the page
 and checks that the progress the walkthrough saved is still there, with the scope drawn over the
-level. Exits 77 (skipped) when emscripten, Chromium, python3-websocket or the web build is missing.
+level; plays level 1 with the browser's own input, the desktop scheme's pointer lock, mouse look and
+left button, and the touch scheme's two fingers at once (one looks, one fires). Exits 77 (skipped) when emscripten, Chromium, python3-websocket or the web build is missing.
 """
 import argparse
 import json
@@ -66,6 +67,76 @@ def check_picture(b, name, work, failures):
         failures.append(f"the {name}'s picture is blank")
 
 
+# Level 1 with the briefing and the first-play guide closed by the hook's script, so the level is
+# in play from frame 10 on; the browser's own input comes after that.
+PANELS_CLOSED = '{"frame": 2, "press": "que_ren_an_niu"}\n' + "".join(
+    '{"frame": %d, "press": "dao_xiang_an_niu"}\n' % f for f in range(4, 10))
+CONTROL_FRAMES = 240
+
+
+def rig(dump):
+    """The rifle rig's fields and the shots counted, from a dump."""
+    wan_jia = next(o["components"]["UI_wan_jia"] for o in dump["objects"] if "UI_wan_jia" in o["components"])
+    return wan_jia, dump["statics"]["GM_HB"]["kai_qiang_shu"]
+
+
+def play_level_1(b, page, scheme, drive):
+    """Level 1 in the page in `scheme`, played by `drive(b)` with the browser's own input; the dump."""
+    b.forget_hook()
+    b.open(page, {"arguments": ["--scene", "he_bian", "--level", "1", "--controls", scheme, "--script", "/walk/panels.jsonl",
+                                "--frames", str(CONTROL_FRAMES), "--dump-state", "/controls.json"],
+                  "files": {"/walk/panels.jsonl": PANELS_CLOSED}})
+    b.wait_for("Module.sniperFrames >= 30", 120, "the level in play")
+    drive(b)
+    b.wait_for("typeof Module.sniperExitCode === 'number'", 300, f"the {scheme} run's end")
+    return json.loads(b.evaluate("Module.sniperReadFile('/controls.json')"))
+
+
+def drive_desktop(b):
+    """The mouse looks once the pointer is locked, the left button fires: the first press locks it."""
+    b.mouse("mouseMoved", 320, 180)
+    b.wait_frames(2)
+    b.mouse("mousePressed", 320, 180, "left")
+    b.wait_frames(3)
+    b.mouse("mouseReleased", 320, 180, "left")
+    b.wait_frames(2)
+    b.locked = b.evaluate("document.pointerLockElement === Module.canvas")
+    for step in range(1, 11):  # 100 pixels to the right, 10 a frame
+        b.mouse("mouseMoved", 320 + 10 * step, 180)
+        b.wait_frames(1)
+
+
+# The touch controls on a 640x360 page, a third of the 1920x1080 canvas (y down here, up there):
+# the joystick's area is around canvas (300, 300), the fire button at (1700, 260).
+LOOK_DOWN, LOOK_RIGHT, FIRE = (120, 250), (190, 250), (567, 273)
+
+
+def drive_touch(b):
+    """One finger looks (lands in the joystick's area and pushes right) while a second one fires."""
+    b.touch_event("touchStart", {1: LOOK_DOWN})
+    b.wait_frames(3)
+    b.touch_event("touchMove", {1: LOOK_RIGHT})
+    b.wait_frames(3)
+    b.touch_event("touchStart", {1: LOOK_RIGHT, 2: FIRE})
+    b.wait_frames(3)
+    b.touch_event("touchEnd", {1: LOOK_RIGHT})
+    b.wait_frames(5)
+    b.touch_event("touchEnd", {})
+
+
+def check_controls(name, web, native, yaw_field, failures):
+    """The page's run turned the view right and fired, where the same run without the input did neither."""
+    (web_rig, web_shots), (native_rig, native_shots) = rig(web), rig(native)
+    web_yaw, native_yaw = web_rig[yaw_field], native_rig[yaw_field]
+    if isinstance(web_yaw, list):
+        web_yaw, native_yaw = web_yaw[1], native_yaw[1]
+    print(f"{name}: yaw {web_yaw:.2f} (without the input {native_yaw:.2f}), shots {web_shots} ({native_shots})")
+    if web_yaw < native_yaw + 1:
+        failures.append(f"{name}: the view did not turn right (yaw {web_yaw:.2f}, {native_yaw:.2f} without the input)")
+    if web_shots <= native_shots:
+        failures.append(f"{name}: no shot was fired ({web_shots} shots)")
+
+
 def main():
     p = argparse.ArgumentParser()
     p.add_argument("--source", required=True)
@@ -101,6 +172,16 @@ def main():
     subprocess.run([a.native, "--headless", *level_flags, "--script", walk_file, "--data-dir",
                     os.path.join(work, "data"), "--dump-state", native_dump], check=True)
     native = json.load(open(native_dump))
+
+    native_controls = {}
+    panels_file = os.path.join(work, "panels.jsonl")
+    open(panels_file, "w").write(PANELS_CLOSED)
+    for scheme in ("desktop", "touch"):
+        dump = os.path.join(work, f"native_{scheme}.json")
+        subprocess.run([a.native, "--headless", "--scene", "he_bian", "--level", "1", "--controls", scheme, "--script",
+                        panels_file, "--frames", str(CONTROL_FRAMES), "--data-dir", os.path.join(work, "data_" + scheme),
+                        "--dump-state", dump], check=True)
+        native_controls[scheme] = json.load(open(dump))
 
     server, base = browser.serve(a.source, a.web_build)
     page = base + "/sniper.html"
@@ -163,6 +244,21 @@ def main():
             if key in saved and after.get(key) != saved[key]:
                 failures.append(f"after a reload dan_li.{key} is {after.get(key)}, was saved as {saved[key]}")
         print("after the reload: " + ", ".join(f"{k}={after.get(k)}" for k in ("jin_bi", "zhuan_shi", "tong_guo_guan_ka")))
+
+        # 4. The desktop scheme with the browser's own mouse: pointer lock, mouse look, left button.
+        b.resize(640, 360)
+        desktop = play_level_1(b, page, "desktop", drive_desktop)
+        if not b.locked:
+            failures.append("the level's first click did not lock the pointer to the canvas")
+        check_controls("desktop", desktop, native_controls["desktop"], "camAng", failures)
+    finally:
+        b.close()
+
+    # 5. The touch scheme on a touch screen: two fingers at once.
+    b = browser.Browser(chromium, 640, 360, touch=True)
+    try:
+        touch = play_level_1(b, page, "touch", drive_touch)
+        check_controls("touch", touch, native_controls["touch"], "Y_xuan_zhuan", failures)
     finally:
         b.close()
         server.shutdown()
