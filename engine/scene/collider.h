@@ -13,6 +13,10 @@ namespace engine {
 struct nav_geometry;
 struct shape_desc;
 
+/// Colliders attach before every other component (which may look for them), and alone attach while
+/// their scene is still being made beside the one in play.
+inline constexpr int collider_attach_order = 0;
+
 class collider : public component_of<collider> {
  public:
   static void describe(class_builder<collider>& b);
@@ -37,7 +41,7 @@ class collider : public component_of<collider> {
   std::string validate() const override;
   void on_attach() override;
   void on_detach() override;
-  int attach_order() const override { return 0; }
+  int attach_order() const override { return collider_attach_order; }
 
   /// The collider's id in the scene's physics world (0 before attach).
   std::uint32_t id() const { return id_; }

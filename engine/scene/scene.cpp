@@ -4,6 +4,7 @@
 #include <atomic>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 #include "engine/scene/collider.h"
 #include "engine/scene/world.h"
@@ -175,6 +176,13 @@ std::string scene::navigation_bake_path() const {
 }
 
 void scene::build_navigation() {
+  load_navigation();
+  start_navigation();
+}
+
+void scene::load_navigation() {
+  nav_loaded_ = false;
+  nav_warnings_.clear();
   nav_geometry geometry;
   for (collider* col : colliders_) col->add_to_navigation(geometry);
   if (geometry.indices.empty()) return;  // a scene without walkable ground has no navigation
@@ -186,13 +194,19 @@ void scene::build_navigation() {
     nav_origin_ = navigation_source::baked;
   } else {
     if (read != nav_bake_read::missing)
-      world_->log.warn("navigation: scene \"" + name_ + "\": the mesh built ahead is " +
-                       (read == nav_bake_read::stale ? "out of date" : "damaged") + " (" + error +
-                       "), building it now");
+      nav_warnings_.push_back("navigation: scene \"" + name_ + "\": the mesh built ahead is " +
+                              (read == nav_bake_read::stale ? "out of date" : "damaged") + " (" + error +
+                              "), building it now");
     if (!nav_mesh_->build(geometry, settings, &error))
-      world_->log.warn("navigation: scene \"" + name_ + "\": " + error);
+      nav_warnings_.push_back("navigation: scene \"" + name_ + "\": " + error);
     nav_origin_ = navigation_source::built;
   }
+  nav_loaded_ = true;
+}
+
+void scene::start_navigation() {
+  for (const std::string& line : std::exchange(nav_warnings_, {})) world_->log.warn(line);
+  if (!std::exchange(nav_loaded_, false)) return;
   agents_ = std::make_unique<nav_agents>(*nav_mesh_);
   for (component* c : services_) c->on_navigation_rebuilt();
 }
@@ -205,10 +219,14 @@ void scene::on_component_added(component& c) {
 
 void scene::warn_once(const std::string& line) { world_->log.warn_once(line); }
 
-void scene::attach_pending() {
+void scene::attach_pending(int up_to) {
   if (pending_attach_.empty()) return;
   std::vector<component*> batch;
   batch.swap(pending_attach_);
+  // What waits for later keeps its place; attached now are the early ones, in attach order.
+  const auto later = std::stable_partition(batch.begin(), batch.end(), [up_to](component* c) { return c->attach_order() <= up_to; });
+  pending_attach_.assign(later, batch.end());
+  batch.erase(later, batch.end());
   std::stable_sort(batch.begin(), batch.end(),
                    [](component* a, component* b) { return a->attach_order() < b->attach_order(); });
   for (component* c : batch)

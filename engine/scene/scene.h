@@ -2,6 +2,7 @@
 // A scene: the objects of one level or menu in creation order, and the services they share
 // (physics, navigation). Objects are destroyed at the end of the frame.
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -88,6 +89,11 @@ class scene final : public object_host {
   /// read from content/navigation/<scene>.nav when that was built for exactly this geometry,
   /// built here otherwise (a stale or damaged file says so in the log).
   void build_navigation();
+  /// build_navigation's first half, which touches nothing outside the scene and so may run before
+  /// the scene is shown: the mesh is read or built; what went wrong is kept.
+  void load_navigation();
+  /// Its second half, on the main thread: the log hears what went wrong, agents walk the new mesh.
+  void start_navigation();
   /// Where the mesh came from, and the key of the geometry it was made for (0 with no ground).
   enum class navigation_source { none, built, baked };
   navigation_source navigation_origin() const { return nav_origin_; }
@@ -107,8 +113,9 @@ class scene final : public object_host {
   engine::world& host_world() override { return *world_; }
   void on_component_added(component& c) override;
   void warn_once(const std::string& line) override;
-  /// Runs on_attach for components that have not been attached yet (colliders first).
-  void attach_pending();
+  /// Runs on_attach for components that have not been attached yet (colliders first); with
+  /// `up_to`, only for those whose attach_order() is no later, the rest waiting in their order.
+  void attach_pending(int up_to = std::numeric_limits<int>::max());
   /// Removes at once objects just made and not yet attached (a scene document that failed half
   /// way); what else waits for the end-of-frame sweep is left to it.
   void take_back(const std::vector<object*>& made);
@@ -137,6 +144,8 @@ class scene final : public object_host {
   std::unique_ptr<nav_agents> agents_;
   navigation_source nav_origin_ = navigation_source::none;
   std::uint64_t nav_key_ = 0;
+  bool nav_loaded_ = false;
+  std::vector<std::string> nav_warnings_;  // from load_navigation, for start_navigation to log
   mutable std::vector<struct ray_hit> ray_scratch_;
 };
 

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "engine/core/class_info.h"
 #include "engine/core/object.h"
+#include "engine/scene/collider.h"
 #include "engine/scene/scene.h"
 
 namespace engine {
@@ -275,8 +277,10 @@ class builder {
 
 }  // namespace
 
-std::string build_scene_objects(scene& target, const scene_document& doc, const class_registry& classes,
-                                std::vector<object*>* created, object* parent) {
+namespace {
+
+std::string build_into(scene& target, const scene_document& doc, const class_registry& classes,
+                       std::vector<object*>* created, object* parent, int attach_up_to) {
   builder b(target, doc, classes);
   std::vector<object*> roots;
   std::string err = b.build(parent, roots);
@@ -285,9 +289,20 @@ std::string build_scene_objects(scene& target, const scene_document& doc, const 
     target.take_back(b.all_made());
     return err;
   }
-  target.attach_pending();
+  target.attach_pending(attach_up_to);
   if (created) *created = std::move(roots);
   return "";
+}
+
+}  // namespace
+
+std::string build_scene_objects(scene& target, const scene_document& doc, const class_registry& classes,
+                                std::vector<object*>* created, object* parent) {
+  return build_into(target, doc, classes, created, parent, std::numeric_limits<int>::max());
+}
+
+std::string prepare_scene_objects(scene& target, const scene_document& doc, const class_registry& classes) {
+  return build_into(target, doc, classes, nullptr, nullptr, collider_attach_order);
 }
 
 }  // namespace engine

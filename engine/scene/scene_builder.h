@@ -17,5 +17,9 @@ class class_registry;
 /// file, the object and the field; "" on success.
 std::string build_scene_objects(scene& target, const scene_document& doc, const class_registry& classes,
                                 std::vector<object*>* created = nullptr, object* parent = nullptr);
+/// The same for a scene no frame sees yet (the next scene of a load, built beside the one in play):
+/// only the colliders attach, to the scene's own physics; the other components attach when the
+/// scene's attach_pending() runs, as it is shown.
+std::string prepare_scene_objects(scene& target, const scene_document& doc, const class_registry& classes);
 
 }  // namespace engine

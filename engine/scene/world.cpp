@@ -12,7 +12,8 @@ namespace engine {
 
 struct world::pending_load {
   std::shared_ptr<scene_load> handle;
-  std::future<std::pair<std::string, scene_document>> parsed;
+  std::future<std::pair<std::string, scene_document>> parsed;  // read and expanded beside the frames
+  std::unique_ptr<scene> next;  // built, for the frame that shows it
 };
 
 world::world(const class_registry& classes, statics_registry& statics, world_config config)
@@ -33,6 +34,7 @@ world::world(const class_registry& classes, statics_registry& statics, world_con
 
 world::~world() {
   if (pending_ && pending_->parsed.valid()) pending_->parsed.wait();
+  pending_.reset();
   scene_.reset();
 }
 
@@ -43,7 +45,8 @@ std::shared_ptr<scene_load> world::load_scene(const std::string& name) {
   pending_ = std::make_unique<pending_load>();
   pending_->handle = handle;
   const std::string content = config_.content_dir;
-  // Reading and parsing run beside the frame; building the objects happens at a frame's start.
+  // Reading and expanding run beside the frame. The objects are made on the main thread, where
+  // the game's components expect to be made (the advert bridge takes its thread for the main one).
   pending_->parsed = std::async(std::launch::async, [content, name] {
     scene_document doc;
     std::string err = read_scene_document(content, "scenes/" + name + ".json", doc);
@@ -52,22 +55,28 @@ std::shared_ptr<scene_load> world::load_scene(const std::string& name) {
   return handle;
 }
 
-std::string world::install_scene(const std::string& name, const scene_document& doc) {
-  auto next = std::make_unique<scene>(*this, name);
-  std::string err = build_scene_objects(*next, doc, classes_);
-  if (!err.empty()) return err;
+std::string world::build_next(const std::string& name, const scene_document& doc, std::unique_ptr<scene>& next) {
+  next = std::make_unique<scene>(*this, name);
+  std::string err = prepare_scene_objects(*next, doc, classes_);
+  if (err.empty()) next->load_navigation();
+  return err;
+}
+
+void world::install_scene(std::unique_ptr<scene> next) {
+  next->attach_pending();
   // Only the statics survive: the old scene goes before the new one is set up.
   scene_.reset();
   scene_ = std::move(next);
-  scene_->build_navigation();
+  scene_->start_navigation();
   scene_->setup_pending();
-  return "";
 }
 
 std::string world::load_scene_now(const std::string& name) {
   scene_document doc;
   std::string err = read_scene_document(config_.content_dir, "scenes/" + name + ".json", doc);
-  if (err.empty()) err = install_scene(name, doc);
+  std::unique_ptr<scene> next;
+  if (err.empty()) err = build_next(name, doc, next);
+  if (err.empty()) install_scene(std::move(next));
   return err;
 }
 
@@ -105,17 +114,28 @@ obj_ref world::spawn(const std::string& template_name, object* parent) {
   return made;
 }
 
-void world::finish_load(pending_load& p) {
-  auto [err, doc] = p.parsed.get();
-  p.handle->progress_ = 0.9f;
-  if (err.empty()) err = install_scene(p.handle->name_, doc);
-  if (!err.empty()) {
-    p.handle->error_ = err;
-    log.alert("scene load failed: " + err);
-    return;
+bool world::advance_load(pending_load& p) {
+  if (!p.next) {
+    if (!config_.deterministic && p.parsed.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+      p.handle->progress_ = 0.5f;
+      return true;
+    }
+    auto [err, doc] = p.parsed.get();
+    p.handle->progress_ = 0.9f;
+    if (err.empty()) err = build_next(p.handle->name_, doc, p.next);
+    if (!err.empty()) {
+      p.handle->error_ = err;
+      log.alert("scene load failed: " + err);
+      return false;
+    }
+    // A window shows the built scene in the next frame, so that no one frame both builds a whole
+    // scene and sets it up; a fixed-step run takes the change in one frame, so that it replays.
+    if (!config_.deterministic) return true;
   }
+  install_scene(std::move(p.next));
   p.handle->progress_ = 1.0f;
   p.handle->done_ = true;
+  return false;
 }
 
 void world::frame(float dt) {
@@ -129,17 +149,10 @@ void world::frame(float dt) {
     if (input_error_.empty()) input_error_ = std::move(err);
     break;
   }
-  // 2. A finished scene load replaces the scene; its components are set up.
-  if (pending_ && pending_->parsed.valid()) {
-    const bool ready = config_.deterministic ||
-                       pending_->parsed.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-    if (ready) {
-      auto p = std::move(pending_);
-      finish_load(*p);
-    } else {
-      pending_->handle->progress_ = 0.5f;
-    }
-  }
+  // 2. A scene load moves on: a scene read beside the frames is built, and a built one replaces
+  //    the scene and is set up (a window takes these in two frames, a fixed-step run in one). The
+  //    load is held aside meanwhile: a set-up may start the next one.
+  if (auto p = std::move(pending_); p && advance_load(*p) && !pending_) pending_ = std::move(p);
   // 3. Components created since the last frame are set up.
   scene_->setup_pending();
   // 4. Every active component's frame step, in creation order.

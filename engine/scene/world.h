@@ -141,8 +141,14 @@ class world final : public input_sink {
 
  private:
   struct pending_load;
-  void finish_load(pending_load& p);
-  std::string install_scene(const std::string& name, const scene_document& doc);
+  /// Builds a read scene beside the one in play: its objects and their fields, its colliders and
+  /// its navigation mesh; nothing of the scene in play is touched. "" or why it cannot be made.
+  std::string build_next(const std::string& name, const scene_document& doc, std::unique_ptr<scene>& next);
+  /// Shows a built scene: its other components attach, the old scene goes, the new one walks and
+  /// is set up.
+  void install_scene(std::unique_ptr<scene> next);
+  /// Moves the pending load on by what this frame may do; false once it has ended.
+  bool advance_load(pending_load& p);
 
   const class_registry& classes_;
   statics_registry& statics_;

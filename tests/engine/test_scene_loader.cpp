@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <thread>
+
+#include "engine/components/nav_agent.h"
+#include "engine/scene/collider.h"
 
 #include "test_world_fixture.h"
 
@@ -192,6 +197,81 @@ TEST(SceneLoad, AFailedLoadKeepsTheCurrentSceneAndSaysWhy) {
   auto missing = f.w->load_scene("../secrets");
   f.frames(1);
   EXPECT_NE(missing->error().find("not a content path"), std::string::npos) << missing->error();
+}
+
+namespace {
+
+// Says on which threads it was made, attached and set up.
+class thread_witness : public component_of<thread_witness> {
+ public:
+  static void describe(class_builder<thread_witness>&) {}
+  thread_witness() : made_on(std::this_thread::get_id()) {}
+  void on_attach() override { attached_on = std::this_thread::get_id(); }
+  void setup() override { set_up_on = std::this_thread::get_id(); }
+  std::thread::id made_on, attached_on, set_up_on;
+};
+
+// A content folder of one scene: the witness, ground to walk on and a walker sent across it.
+struct witnessed_content {
+  std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                              ("sniper_witness_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                               "_" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+  class_registry classes;
+  witnessed_content() {
+    register_engine_classes(classes);
+    classes.add<thread_witness>("thread_witness");
+    std::filesystem::create_directories(dir / "scenes");
+    std::ofstream(dir / "scenes" / "witnessed.json") << R"({"objects": [
+      {"name": "witness", "components": {"thread_witness": {}}},
+      {"name": "ground", "position": [-20, 0, -20],
+       "components": {"collider": {"shape": "height_field", "columns": 3, "rows": 3, "cell_size": 20,
+                                   "heights": [0, 0, 0, 0, 0, 0, 0, 0, 0]}}},
+      {"name": "walker", "position": [0, 0, 0],
+       "components": {"nav_agent": {"speed": 3, "destination": [10, 0, 0], "has_destination": true}}}]})";
+  }
+  ~witnessed_content() { std::filesystem::remove_all(dir); }
+};
+
+}  // namespace
+
+// The game's components are made, attached and set up on the main thread, in a window's world
+// and a headless one alike. A window builds the next scene in one frame, beside the scene in play,
+// and shows it in the next, so no one frame carries the whole change; a headless run takes it in
+// one frame. The new scene's walkers find their mesh.
+TEST(SceneLoad, AWindowBuildsTheNextSceneAFrameBeforeItShowsIt) {
+  witnessed_content content;
+  for (const bool deterministic : {true, false}) {
+    SCOPED_TRACE(deterministic ? "headless" : "window");
+    statics_registry statics;
+    world_config cfg;
+    cfg.content_dir = content.dir.string();
+    cfg.open_store = false;
+    cfg.deterministic = deterministic;
+    world w(content.classes, statics, cfg);
+    const auto handle = w.load_scene("witnessed");
+    int built_frames = 0;  // frames that ended with the scene built and not yet shown
+    for (int i = 0; i < 5000 && !handle->done() && !handle->failed(); ++i) {
+      w.frame(1.0f / 60.0f);
+      if (handle->done()) break;
+      if (handle->progress() >= 0.9f) {
+        ++built_frames;
+        EXPECT_EQ(w.current_scene().name(), "");  // the scene in play plays on meanwhile
+      } else {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      }
+    }
+    ASSERT_TRUE(handle->done()) << handle->error();
+    EXPECT_EQ(built_frames, deterministic ? 0 : 1);
+    const auto* witness = w.current_scene().find("witness")->get<thread_witness>();
+    const std::thread::id main = std::this_thread::get_id();
+    EXPECT_EQ(witness->made_on, main);
+    EXPECT_EQ(witness->attached_on, main);
+    EXPECT_EQ(witness->set_up_on, main);
+    EXPECT_NE(w.current_scene().find("ground")->get<collider>()->id(), 0u);
+    object* walker = w.current_scene().find("walker");
+    for (int i = 0; i < 60; ++i) w.frame(1.0f / 60.0f);
+    EXPECT_GT(walker->position().x, 1.0f);
+  }
 }
 
 namespace {
